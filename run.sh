@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds Korvalis and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+BUILD=${KV_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" --parallel "$(nproc)" --target korvalis
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Aucun écran disponible : Korvalis démarre hors écran (offscreen)."
+  export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+fi
+exec "$BUILD/korvalis" "$@"

@@ -1,0 +1,32 @@
+#pragma once
+
+// Parsing of JSON text into the tree that record decoders read, and the
+// reading of whole records from bytes.
+
+#include "model/DecodageSouple.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+#include <rapidjson/document.h>
+
+/// Parses UTF-8 JSON text; nullopt when it is not one valid JSON document.
+/// Numbers are read at full precision so that written doubles read back equal.
+std::optional<rapidjson::Document> analyserJSON(QByteArrayView texte);
+
+/// A record read from JSON bytes with its own tolerant reader; nullopt when the
+/// text is not JSON or the record cannot be read from its root.
+template<typename T>
+std::optional<T> lireJSON(QByteArrayView texte)
+{
+    std::optional<rapidjson::Document> doc = analyserJSON(texte);
+    if (!doc)
+        return std::nullopt;
+    return T::depuisJSON(*doc);
+}
+
+/// Rewrites JSON text with its object keys sorted (byte order) and, when
+/// asked, indented by two spaces; nullopt when the text is not JSON.
+std::optional<QByteArray> reformaterJSON(QByteArrayView texte, bool indente);

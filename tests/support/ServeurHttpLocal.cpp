@@ -1,0 +1,130 @@
+#include "support/ServeurHttpLocal.h"
+
+namespace kvtest {
+
+namespace {
+QByteArray raison(int statut)
+{
+    switch (statut) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+} // namespace
+
+void ReponseHttp::repondre(int statut, const QByteArray &corps, const QByteArray &typeContenu,
+                           const QList<QPair<QByteArray, QByteArray>> &entetes)
+{
+    if (!m_socket)
+        return;
+    QByteArray r = "HTTP/1.1 " + QByteArray::number(statut) + ' ' + raison(statut) + "\r\n";
+    r += "Content-Type: " + typeContenu + "\r\n";
+    r += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
+    for (const auto &[nom, valeur] : entetes)
+        r += nom + ": " + valeur + "\r\n";
+    r += "Connection: keep-alive\r\n\r\n";
+    r += corps;
+    m_socket->write(r);
+    m_socket->flush();
+}
+
+void ReponseHttp::ouvrirFlux(int statut, const QByteArray &typeContenu)
+{
+    if (!m_socket)
+        return;
+    QByteArray r = "HTTP/1.1 " + QByteArray::number(statut) + ' ' + raison(statut) + "\r\n";
+    r += "Content-Type: " + typeContenu + "\r\nTransfer-Encoding: chunked\r\n";
+    r += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
+    m_socket->write(r);
+    m_socket->flush();
+}
+
+void ReponseHttp::envoyer(const QByteArray &morceau)
+{
+    if (!m_socket || morceau.isEmpty())
+        return;
+    m_socket->write(QByteArray::number(morceau.size(), 16) + "\r\n" + morceau + "\r\n");
+    m_socket->flush();
+}
+
+void ReponseHttp::fermer()
+{
+    if (!m_socket)
+        return;
+    m_socket->write("0\r\n\r\n");
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+}
+
+void ReponseHttp::couper()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+ServeurHttpLocal::ServeurHttpLocal(QObject *parent) : QObject(parent)
+{
+    connect(&m_serveur, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *s = m_serveur.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { lire(s); });
+            connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                m_tampons.remove(s);
+                s->deleteLater();
+            });
+        }
+    });
+}
+
+bool ServeurHttpLocal::demarrer()
+{
+    return m_serveur.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl ServeurHttpLocal::url(const QString &chemin) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(chemin));
+}
+
+void ServeurHttpLocal::lire(QTcpSocket *socket)
+{
+    QByteArray &tampon = m_tampons[socket];
+    tampon += socket->readAll();
+    for (;;) {
+        const qsizetype finEntetes = tampon.indexOf("\r\n\r\n");
+        if (finEntetes < 0)
+            return;
+        RequeteHttp requete;
+        const QList<QByteArray> lignes = tampon.left(finEntetes).split('\n');
+        const QList<QByteArray> premiere = lignes.value(0).trimmed().split(' ');
+        requete.methode = premiere.value(0);
+        requete.chemin = premiere.value(1);
+        for (qsizetype i = 1; i < lignes.size(); ++i) {
+            const qsizetype deuxPoints = lignes[i].indexOf(':');
+            if (deuxPoints > 0)
+                requete.entetes.insert(lignes[i].left(deuxPoints).trimmed().toLower(),
+                                       lignes[i].mid(deuxPoints + 1).trimmed());
+        }
+        const qsizetype longueur = requete.entete("content-length").toLongLong();
+        if (tampon.size() < finEntetes + 4 + longueur)
+            return;
+        requete.corps = tampon.mid(finEntetes + 4, longueur);
+        tampon.remove(0, finEntetes + 4 + longueur);
+        m_requetes.append(requete);
+        auto reponse = std::make_shared<ReponseHttp>(socket);
+        if (m_gestionnaire)
+            m_gestionnaire(requete, reponse);
+        else
+            reponse->repondre(404, "{}");
+        Q_EMIT requeteRecue();
+    }
+}
+
+} // namespace kvtest
