@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Korvalis.Platform
 
 // The main window's menu bar, built from the application's commands.
@@ -21,13 +20,19 @@ MenuBar {
             id: menu
 
             required property MenuApp menuApp
+            // The widest item: a menu is as wide as its longest label.
+            property real largeurElements: 0
 
             title: menuApp.titre
+            width: Math.max(implicitWidth, largeurElements)
 
             Component.onCompleted: {
-                for (const element of menu.menuApp.elements)
-                    menu.addItem(element.separateur ? composantSeparateur.createObject(menu)
-                                                    : composantElement.createObject(menu, { commande: element }))
+                for (const element of menu.menuApp.elements) {
+                    const item = element.separateur ? composantSeparateur.createObject(menu)
+                                                    : composantElement.createObject(menu, { commande: element })
+                    menu.addItem(item)
+                    menu.largeurElements = Math.max(menu.largeurElements, item.implicitWidth)
+                }
             }
         }
     }
@@ -47,26 +52,38 @@ MenuBar {
             required property CommandeApp commande
 
             objectName: commande.cle
+            leftPadding: 12
+            rightPadding: 12
             action: Action {
                 text: element.commande.texte
                 shortcut: element.commande.raccourci
                 enabled: element.commande.actif
                 onTriggered: element.commande.declencher()
             }
-            contentItem: RowLayout {
-                spacing: 24
+            contentItem: Item {
+                implicitWidth: libelle.implicitWidth + 24 + raccourci.implicitWidth
+                implicitHeight: Math.max(libelle.implicitHeight, raccourci.implicitHeight)
 
                 Label {
+                    id: libelle
+
+                    anchors.left: parent.left
+                    anchors.right: raccourci.left
+                    anchors.rightMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
                     text: element.text
                     font: element.font
+                    elide: Text.ElideRight
                     opacity: element.enabled ? 1 : 0.4
-                    Layout.fillWidth: true
                 }
                 Label {
+                    id: raccourci
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: element.commande.raccourciAffiche
                     font: element.font
                     opacity: element.enabled ? 0.6 : 0.3
-                    visible: text.length > 0
                 }
             }
         }
