@@ -121,7 +121,6 @@ signals:
     void commandeDeclenchee(CommandesApp::Commande commande);
 
 private:
-    friend class CommandeApp;
     MenuApp *ajouterMenu(const QString &titre);
     void ajouter(MenuApp *menu, Commande commande, const QString &cle, const QString &texte,
                  const QString &raccourci = {});

@@ -127,14 +127,8 @@ QString LangueApp::calculerCourante(const QProcessEnvironment &environnement, Ch
 {
     if (const std::optional<QString> forcee = langueForcee(environnement))
         return *forcee;
-    switch (choix) {
-    case Choix::Fr:
-        return fr;
-    case Choix::En:
-        return en;
-    case Choix::Auto:
-        break;
-    }
+    if (choix != Choix::Auto)
+        return texteDuChoix(choix);
     return langueDepuisPreferences(languesSysteme);
 }
 
