@@ -1,0 +1,25 @@
+#include "settings/ConfigurationDepart.h"
+
+std::optional<ConfigurationDepart> ConfigurationDepart::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    ConfigurationDepart r;
+
+    r.autres = *JSONValeur::depuisJSON(v);
+    return r;
+}
+
+void ConfigurationDepart::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+
+    if (const JSONValeur::Objet *o = autres.entrees()) {
+        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
+            e.cle(it.key());
+            it.value().versJSON(e);
+        }
+    }
+    e.finObjet();
+}
