@@ -187,7 +187,7 @@ QStringList etapesAnalyse(const JSONValeur &donnees, bool en)
     }
     for (QString &etape : etapes) {
         etape = neutraliserMarques(etape);
-        if (etape == QLatin1String("Mise à jour du CRM"))
+        if (etape == u"Mise à jour du CRM")
             etape = tr("Mise à jour de la fiche");
     }
     return etapes;
