@@ -10,8 +10,11 @@
 #include <QThread>
 
 #include <cmath>
+#include <string_view>
 
 #include <rapidjson/error/error.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 Q_LOGGING_CATEGORY(lcMoteur, "io.korvalis.engine")
 
@@ -47,6 +50,54 @@ QString descriptionErreurJSON(rapidjson::ParseErrorCode code)
     default:
         return QStringLiteral("valeur invalide");
     }
+}
+
+
+// The state's JSON text with `offre` set in its "reglages" object (a
+// "reglages" that is not an object becomes one); nothing when the text is not
+// a JSON object or has no "reglages". The state can weigh megabytes: it is
+// edited in place in the parsed tree and written back once, its member order
+// kept ("offre" goes to its sorted place among the settings).
+std::optional<QString> avecOffreDansReglages(const QString &texte, const JSONValeur &offre)
+{
+    const QByteArray octets = texte.toUtf8();
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseFullPrecisionFlag>(octets.constData(), size_t(octets.size()));
+    if (doc.HasParseError() || !doc.IsObject())
+        return std::nullopt;
+    const auto reglages = doc.FindMember("reglages");
+    if (reglages == doc.MemberEnd())
+        return std::nullopt;
+
+    auto &allocateur = doc.GetAllocator();
+    rapidjson::Document documentOffre(&allocateur);
+    const QByteArray octetsOffre = offre.donneesJSON();
+    documentOffre.Parse<rapidjson::kParseFullPrecisionFlag>(octetsOffre.constData(),
+                                                            size_t(octetsOffre.size()));
+    rapidjson::Value valeurOffre(documentOffre, allocateur);
+
+    rapidjson::Value nouveaux(rapidjson::kObjectType);
+    bool place = false;
+    if (reglages->value.IsObject()) {
+        for (auto &membre : reglages->value.GetObject()) {
+            const std::string_view nom(membre.name.GetString(), membre.name.GetStringLength());
+            if (!place && nom >= std::string_view("offre")) {
+                nouveaux.AddMember("offre", valeurOffre, allocateur);
+                place = true;
+                if (nom == "offre")
+                    continue;
+            }
+            nouveaux.AddMember(membre.name, membre.value, allocateur);
+        }
+    }
+    if (!place)
+        nouveaux.AddMember("offre", valeurOffre, allocateur);
+    reglages->value = nouveaux;
+
+    rapidjson::StringBuffer tampon;
+    rapidjson::Writer<rapidjson::StringBuffer> ecrivain(tampon);
+    doc.Accept(ecrivain);
+    return QString::fromUtf8(tampon.GetString(), qsizetype(tampon.GetSize()));
 }
 
 } // namespace
@@ -280,16 +331,8 @@ void Moteur::chargerEtat(const EtatPourMoteur &etat, const QString &offreId, boo
 
     // The script reads the offer being worked on from the settings.
     if (std::optional<JSONValeur> contexte = etat.contexteOffre(offreId, tous)) {
-        std::optional<JSONValeur> valeur = JSONValeur::depuisTexte(texte);
-        if (valeur && valeur->genre() == JSONValeur::Genre::Objet) {
-            if (std::optional<JSONValeur> reglages = valeur->valeur(QStringLiteral("reglages"))) {
-                if (reglages->genre() != JSONValeur::Genre::Objet)
-                    reglages = JSONValeur(JSONValeur::Objet());
-                reglages->definirValeur(*contexte, QStringLiteral("offre"));
-                valeur->definirValeur(*reglages, QStringLiteral("reglages"));
-                texte = valeur->texteJSON();
-            }
-        }
+        if (std::optional<QString> avecOffre = avecOffreDansReglages(texte, *contexte))
+            texte = std::move(*avecOffre);
     }
 
     m_derniereOffreChargee = etat.offreIdExistant(offreId);

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 JSONValeur json(const char *texte)
@@ -115,8 +118,17 @@ private slots:
 
     void catalogueDuProgramme()
     {
+        // First read from another thread: the script still runs on the main
+        // thread, which builds the catalog while the reader waits.
+        std::atomic<const Catalogue *> luAilleurs = nullptr;
+        std::thread lecteur([&luAilleurs] { luAilleurs = &Catalogue::partage(); });
+        QTRY_VERIFY(luAilleurs.load() != nullptr);
+        lecteur.join();
+        QCOMPARE(Moteur::partage().thread(), QCoreApplication::instance()->thread());
+
         // The shared catalog reads the shared engine's script once.
         const Catalogue &c = Catalogue::partage();
+        QCOMPARE(&c, luAilleurs.load());
         QCOMPARE(&c, &Catalogue::partage());
         QCOMPARE(c.typesAppel().size(), 16);
         QCOMPARE(&donneesMoteur(), &c.donnees());
