@@ -52,7 +52,6 @@ QString descriptionErreurJSON(rapidjson::ParseErrorCode code)
     }
 }
 
-
 // The state's JSON text with `offre` set in its "reglages" object (a
 // "reglages" that is not an object becomes one); nothing when the text is not
 // a JSON object or has no "reglages". The state can weigh megabytes: it is
@@ -195,7 +194,7 @@ void Moteur::verifierFil() const
 
 std::optional<QString> Moteur::messageException(const QJSValue &exception) const
 {
-    auto &contexte = const_cast<QJSEngine &>(m_contexte);
+    QJSEngine &contexte = m_contexte;
     // Reading the value may run script code (a getter, a toString) that
     // throws in turn; such a second error must not leak into the next call.
     const auto oublierErreur = [&contexte] {

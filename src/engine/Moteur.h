@@ -137,7 +137,8 @@ private:
     static ErreurMoteur erreurPasDeTexteJSON(const QString &fonction);
     static ErreurMoteur erreurAnalyse(const QString &fonction, const QByteArray &octets);
 
-    QJSEngine m_contexte;
+    // Reading a thrown value may run script code: even a const read uses it.
+    mutable QJSEngine m_contexte;
     QJSValue m_objet; // undefined while the script is not loaded
     QHash<QString, QString> m_cachePhases;
     std::optional<QString> m_erreurChargement;

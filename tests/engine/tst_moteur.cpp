@@ -159,7 +159,7 @@ private slots:
     void scriptDuProgramme()
     {
         // The script shipped as a resource loads and takes the language.
-        for (const QString langue : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        for (const QString &langue : {QStringLiteral("fr"), QStringLiteral("en")}) {
             Moteur moteur(SourceScript::ressource(), langue);
             QVERIFY2(moteur.estCharge(), qPrintable(moteur.erreurChargement().value_or(QString())));
             QVERIFY(!moteur.erreurChargement());
