@@ -1,6 +1,6 @@
 #include "engine/Catalogue.h"
 
-#include "engine/LangueInterface.h"
+#include "platform/LangueApp.h"
 #include "engine/Moteur.h"
 
 #include <QCoreApplication>
@@ -290,7 +290,7 @@ const Catalogue &Catalogue::partage()
     }
     std::call_once(une, [] {
         // Never destroyed: the tables are read until the process ends.
-        instance.store(new Catalogue(lireDonnees(Moteur::partage()), codeLangueInterface()),
+        instance.store(new Catalogue(lireDonnees(Moteur::partage()), LangueApp::courante()),
                        std::memory_order_release);
     });
     return *instance.load(std::memory_order_acquire);

@@ -1,6 +1,6 @@
 #include "engine/Moteur.h"
 
-#include "engine/LangueInterface.h"
+#include "platform/LangueApp.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -135,7 +135,7 @@ Moteur::~Moteur() = default;
 Moteur &Moteur::partage()
 {
     // Never destroyed: the engine outlives every caller until the process ends.
-    static Moteur *const instance = new Moteur(SourceScript::ressource(), codeLangueInterface());
+    static Moteur *const instance = new Moteur(SourceScript::ressource(), LangueApp::courante());
     return *instance;
 }
 

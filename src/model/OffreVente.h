@@ -1,0 +1,21 @@
+#pragma once
+
+// Provisional form of this record: it keeps the whole JSON object it was read
+// from, so a state read then written loses nothing until the record's own
+// fields are in place.
+
+#include "model/DecodageSouple.h"
+#include "model/EcrivainJSON.h"
+#include "model/JSONValeur.h"
+
+#include <optional>
+
+struct OffreVente
+{
+    QString id;
+    JSONValeur autres; ///< the other members, written back unchanged
+
+    static std::optional<OffreVente> depuisJSON(const NoeudJSON &v);
+    void versJSON(EcrivainJSON &e) const;
+    bool operator==(const OffreVente &) const = default;
+};
