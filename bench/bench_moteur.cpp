@@ -3,6 +3,10 @@
 
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
+#include "engine/TexteJSON.h"
+#include "model/Etat.h"
+
+#include "EtatGenere.h"
 
 #include <QCoreApplication>
 
@@ -16,25 +20,12 @@ Moteur &moteur()
     return instance;
 }
 
-// A workspace of `n` contacts, each with a few interactions, as JSON text.
-QString etatGenere(int n)
+// The generated workspace of 5,000 contacts, as the push sends it: read as
+// the state record, then written by the engine's encoder (keys sorted).
+const Etat &etat5000()
 {
-    QString texte = QStringLiteral(R"({"reglages":{"langue":"fr","methode":"aucune","onboarde":true},"contacts":[)");
-    for (int i = 0; i < n; ++i) {
-        if (i)
-            texte += QLatin1Char(',');
-        texte += QStringLiteral(R"({"id":"c%1","prenom":"Camille","nom":"Martin %1","societe":"Société %2",)"
-                                R"("poste":"Directrice commerciale","email":"camille.martin%1@exemple.fr",)"
-                                R"("tel":"+33 6 12 34 56 78","etape":"decouverte","valeur":%3,)"
-                                R"("notes":"Rappeler après le comité / budget à confirmer.",)"
-                                R"("interactions":[{"id":"i%1a","type":"appel","date":"2026-03-04T09:05:00.000Z","texte":"Premier échange"},)"
-                                R"({"id":"i%1b","type":"email","date":"2026-03-06T14:30:00.000Z","texte":"Envoi de la proposition"}]})")
-                     .arg(i)
-                     .arg(i % 300)
-                     .arg(1000 + i * 7);
-    }
-    texte += QStringLiteral(R"(],"appels":[],"frameworks":[]})");
-    return texte;
+    static const Etat etat = *Etat::lire(genererEtatJSON(5000, 0, 0));
+    return etat;
 }
 
 void appelSimple(benchmark::State &state)
@@ -61,12 +52,20 @@ void catalogueComplet(benchmark::State &state)
 }
 BENCHMARK(catalogueComplet)->Unit(benchmark::kMicrosecond);
 
-// The push as it runs when no offer description is added: the script parses
-// the state once.
+// Step of the push on our side: the state written as sorted JSON text.
+void encoderEtat5000(benchmark::State &state)
+{
+    const Etat &etat = etat5000();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(texteJSON(etat));
+}
+BENCHMARK(encoderEtat5000)->Unit(benchmark::kMillisecond);
+
+// The push of the written state: the script parses it once.
 void chargerEtat5000(benchmark::State &state)
 {
     Moteur &m = moteur();
-    const EtatTexteMoteur etat(etatGenere(5000));
+    const EtatTexteMoteur etat(texteJSON(etat5000()));
     state.counters["octets"] = double(etat.texteVuePourOffre({}, false, {}, false).toUtf8().size());
     for (auto _ : state)
         m.chargerEtat(etat, QString(), false, {});
@@ -74,11 +73,11 @@ void chargerEtat5000(benchmark::State &state)
 BENCHMARK(chargerEtat5000)->Unit(benchmark::kMillisecond);
 
 // With the offer description, which the bridge puts into the settings: one
-// more parse and write of the whole state on our side.
+// more parse and write of the whole text on our side.
 void chargerEtat5000AvecOffre(benchmark::State &state)
 {
     Moteur &m = moteur();
-    const EtatTexteMoteur etat(etatGenere(5000), {QStringLiteral("o1")},
+    const EtatTexteMoteur etat(texteJSON(etat5000()), {QStringLiteral("o1")},
                                JSONValeur::objet({{QStringLiteral("id"), QStringLiteral("o1")},
                                                   {QStringLiteral("nom"), QStringLiteral("Offre")}}));
     for (auto _ : state)
