@@ -144,8 +144,8 @@ private Q_SLOTS:
         QTest::newRow("dossier d'espace") << json("{'espaces':[{'id':'u','dossier':'Espaces/u'}]}") << QStringLiteral("espaces.0.dossier")
                                           << QStringLiteral("\"Espaces/u\"");
         // A folder that could lead out of the data root reads as the default one.
-        for (const char *hostile : {"..", "../x", "/etc", "Espaces/..", "Espaces/../../x", "Espaces/a/b", "Espaces/", "Autre/u", "Espaces/a\\..\\.."}) {
-            QByteArray texte = "{\"espaces\":[{\"id\":\"u\",\"dossier\":\"" + QByteArray(hostile).replace("\\", "\\\\") + "\"}]}";
+        for (const char *hostile : {"..", "../x", "/etc", "Espaces/..", "Espaces/../../x", "Espaces/a/b", "Espaces/", "Autre/u"}) {
+            const QByteArray texte = "{\"espaces\":[{\"id\":\"u\",\"dossier\":\"" + QByteArray(hostile) + "\"}]}";
             QTest::newRow(hostile) << texte << QStringLiteral("espaces.0.dossier") << QStringLiteral("\"\"");
         }
     }

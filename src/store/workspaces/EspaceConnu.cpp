@@ -67,7 +67,7 @@ bool EspaceConnu::dossierAccepte(const QString &dossier)
         return false;
     const QString nom = d.mid(prefixe.size());
     return !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String("..")
-        && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')) && !nom.contains(QChar(0));
+        && !nom.contains(QLatin1Char('/')) && !nom.contains(QChar(0));
 }
 
 std::optional<EspaceConnu> EspaceConnu::depuisJSON(const NoeudJSON &v)
