@@ -130,12 +130,29 @@ ItemQualification reecrireQuestionsItem(const ItemQualification &item)
     return i;
 }
 
+namespace {
+
+// The comparison of `correspond` with the rewritten phrases at hand: a whole
+// method compares each of its steps with every built-in one.
+bool correspondSelon(const EtapeFramework &e, const EtapeFramework &m, const QHash<QString, QString> &phrases)
+{
+    const auto recrite = [&phrases](const QString &t) { return phrases.value(t, t); };
+    if (e.id != m.id || e.criteres != m.criteres || !(e.objections == m.objections)
+        || recrite(e.objectif) != recrite(m.objectif) || recrite(e.transition) != recrite(m.transition)
+        || e.questions.size() != m.questions.size())
+        return false;
+    for (qsizetype i = 0; i < e.questions.size(); ++i) {
+        if (recrite(e.questions.at(i)) != recrite(m.questions.at(i)))
+            return false;
+    }
+    return cleComparaison(e.nom) == cleComparaison(m.nom);
+}
+
+} // namespace
+
 bool correspond(const EtapeFramework &e, const EtapeFramework &m)
 {
-    return e.id == m.id && cleComparaison(e.nom) == cleComparaison(m.nom)
-        && phraseRecrite(e.objectif) == phraseRecrite(m.objectif)
-        && questionsRecrites(e.questions) == questionsRecrites(m.questions) && e.criteres == m.criteres
-        && phraseRecrite(e.transition) == phraseRecrite(m.transition) && e.objections == m.objections;
+    return correspondSelon(e, m, ReferentielVente::partage()->phrasesRecrites());
 }
 
 DerouleAppel traduireDeroule(const DerouleAppel &deroule, bool versAnglais)
@@ -151,8 +168,9 @@ DerouleAppel traduireDeroule(const DerouleAppel &deroule, bool versAnglais)
     if (!tempsSource || !tempsCible)
         return d;
     for (EtapeFramework &e : d.temps) {
-        const bool reconnue = std::any_of(tempsSource->cbegin(), tempsSource->cend(),
-                                          [&](const EtapeFramework &s) { return correspond(e, s); });
+        const bool reconnue = std::any_of(tempsSource->cbegin(), tempsSource->cend(), [&](const EtapeFramework &s) {
+            return correspondSelon(e, s, ref->phrasesRecrites());
+        });
         if (!reconnue)
             continue;
         if (const EtapeFramework *t = premiereDeMemeId(*tempsCible, e.id))
@@ -163,6 +181,7 @@ DerouleAppel traduireDeroule(const DerouleAppel &deroule, bool versAnglais)
 
 FrameworkVente traduireFramework(const FrameworkVente &framework, bool versAnglais)
 {
+    const auto ref = ReferentielVente::partage();
     FrameworkVente f = framework;
     f.nom = traduireTitre(framework.nom, versAnglais);
     f.description = traduireTitre(framework.description, versAnglais);
@@ -170,7 +189,7 @@ FrameworkVente traduireFramework(const FrameworkVente &framework, bool versAngla
         e = migrerModeleDeroule(e);
         for (const auto &[fr, en] : pairesEtapes()) {
             const EtapeFramework &source = versAnglais ? fr : en;
-            if (correspond(e, source)) {
+            if (correspondSelon(e, source, ref->phrasesRecrites())) {
                 e = traduite(e, versAnglais ? en : fr);
                 break;
             }

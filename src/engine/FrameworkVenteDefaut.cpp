@@ -4,22 +4,16 @@
 
 #include "engine/FrameworkVente.h"
 
+#include "engine/ContenuIntegre.h"
 #include "engine/ModeleDeroule.h"
 #include "engine/ReferentielVente.h"
-
-#include <initializer_list>
 
 using namespace texteMethode;
 
 namespace {
 
-QStringList textes(std::initializer_list<const char *> liste)
-{
-    QStringList t;
-    for (const char *s : liste)
-        t.append(QString::fromUtf8(s));
-    return t;
-}
+using contenuIntegre::textes;
+using TextesEtape = contenuIntegre::TextesEtape;
 
 // The call types each starter step serves.
 QStringList typesAppelParEtape(const QString &etape)
@@ -33,32 +27,10 @@ QStringList typesAppelParEtape(const QString &etape)
     return table.value(etape);
 }
 
-struct TextesEtape
-{
-    const char *nom;
-    const char *objectif;
-    const char *transition;
-    std::initializer_list<const char *> criteres;
-    std::initializer_list<const char *> questions;
-    const char *objection;
-    const char *reponse;
-};
-
 EtapeFramework etapeDepart(const char *id, double poids, const TextesEtape &t)
 {
-    EtapeFramework e;
-    e.id = QString::fromUtf8(id);
-    e.nom = QString::fromUtf8(t.nom);
-    e.criteres = textes(t.criteres);
-    e.poids = poids;
-    e.objectif = QString::fromUtf8(t.objectif);
-    e.questions = textes(t.questions);
-    e.transition = QString::fromUtf8(t.transition);
+    EtapeFramework e = contenuIntegre::etape({id, poids, "", {}}, t);
     e.typesAppel = typesAppelParEtape(e.id);
-    ObjectionEtape o;
-    o.texte = QString::fromUtf8(t.objection);
-    o.reponse = QString::fromUtf8(t.reponse);
-    e.objections = {o};
     return e;
 }
 

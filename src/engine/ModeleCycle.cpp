@@ -1,57 +1,13 @@
 #include "engine/ModeleCycle.h"
 
+#include "engine/ContenuIntegre.h"
 #include "engine/ReferentielVente.h"
-
-#include <initializer_list>
 
 namespace {
 
-QStringList textes(std::initializer_list<const char *> liste)
-{
-    QStringList t;
-    for (const char *s : liste)
-        t.append(QString::fromUtf8(s));
-    return t;
-}
-
-// What the two languages share of a step.
-struct Structure
-{
-    const char *id;
-    double poids;
-    const char *phase;
-    std::initializer_list<const char *> typesAppel;
-};
-
-struct Textes
-{
-    const char *nom;
-    const char *objectif;
-    const char *transition;
-    std::initializer_list<const char *> criteres;
-    std::initializer_list<const char *> questions;
-    const char *objection;
-    const char *reponse;
-};
-
-EtapeFramework etape(const Structure &s, const Textes &t)
-{
-    EtapeFramework e;
-    e.id = QString::fromUtf8(s.id);
-    e.nom = QString::fromUtf8(t.nom);
-    e.criteres = textes(t.criteres);
-    e.poids = s.poids;
-    e.objectif = QString::fromUtf8(t.objectif);
-    e.questions = textes(t.questions);
-    e.transition = QString::fromUtf8(t.transition);
-    e.typesAppel = textes(s.typesAppel);
-    ObjectionEtape o;
-    o.texte = QString::fromUtf8(t.objection);
-    o.reponse = QString::fromUtf8(t.reponse);
-    e.objections = {o};
-    e.phase = QString::fromUtf8(s.phase);
-    return e;
-}
+using contenuIntegre::etape;
+using Structure = contenuIntegre::StructureEtape;
+using Textes = contenuIntegre::TextesEtape;
 
 const Structure venteCourte[] = {
     {"decouverte", 30, "decouverte", {"prospection", "decouverte", "suivi"}},

@@ -58,11 +58,11 @@ inline JSONValeur donneesScript()
     return JSONValeur::depuisTexte(r.toString()).value_or(JSONValeur());
 }
 
-/// Installs a referentiel as the shared one; the fallbacks come back after.
+/// Installs a referentiel as the shared one; the previous one comes back after.
 class Installe
 {
 public:
-    explicit Installe(ReferentielVente::Source source)
+    explicit Installe(ReferentielVente::Source source) : m_avant(ReferentielVente::partage())
     {
         ReferentielVente::definirPartage(std::make_shared<const ReferentielVente>(std::move(source)));
     }
@@ -76,9 +76,12 @@ public:
     {
         return {JSONValeur(), catalogue(), anglais, std::nullopt};
     }
-    ~Installe() { ReferentielVente::definirPartage(nullptr); }
+    ~Installe() { ReferentielVente::definirPartage(m_avant); }
     Installe(const Installe &) = delete;
     Installe &operator=(const Installe &) = delete;
+
+private:
+    std::shared_ptr<const ReferentielVente> m_avant;
 };
 
 } // namespace referentielTest
