@@ -13,7 +13,9 @@
 
 #include "model/Etat.h"
 #include "store/EcrivainEtat.h"
+#include "store/ErreurStore.h"
 #include "store/Minuteur.h"
+#include "store/VoisinsStore.h"
 
 #include <QObject>
 #include <QString>
@@ -79,6 +81,49 @@ public:
     /// The application's data folder.
     static QString dossierApplication();
 
+    // ---- Neighbours, clock and change stamp ----
+
+    void definirVoisins(VoisinsStore voisins) { m_voisins = std::move(voisins); }
+    const VoisinsStore &voisins() const { return m_voisins; }
+    /// The computer's clock (the neighbours' when they give one).
+    QDateTime maintenant() const;
+    /// The text every operation writes into the dates it stamps: now plus the
+    /// account's clock offset (ignored under one second), ISO-8601 UTC with
+    /// milliseconds.
+    QString horodatage() const;
+    /// The folder of the state file; empty for a store in memory.
+    QString dossier() const;
+    /// The interface language is English.
+    bool anglais() const;
+    Moteur &moteur() const;
+
+    // ---- Backups, demo state and workspace switch ----
+
+    /// The backup document: the whole state, indented, keys sorted; nothing
+    /// when the state cannot be encoded.
+    std::optional<QByteArray> exporterSauvegarde() const;
+    /// Replaces the whole state with a backup document and writes it at once.
+    /// The state it replaces is first kept as a dated copy; gives the folder
+    /// of that copy (empty when nothing needed keeping). Throws `ErreurStore`,
+    /// changing nothing, when the document is refused or the copy fails.
+    QString importerSauvegarde(const QByteArray &octets);
+    /// Replaces the whole state with the demonstration state of the rules
+    /// engine, after keeping a dated copy as the import does. Throws the
+    /// engine's `ErreurMoteur` or `ErreurStore`, changing nothing.
+    QString chargerEtatDemo();
+    /// Switches the store to another workspace's state file, after writing the
+    /// current one; a missing file is created at once from `depart`.
+    void ouvrirEspace(const QString &fichier, const std::optional<Etat> &depart = std::nullopt);
+
+    // ---- Team rights ----
+
+    /// The user may change shared team data: no backend, no session, or an
+    /// owner or manager of the organisation.
+    bool droitsReglagesEquipe() const;
+    /// A signed-in member of an organisation without those rights.
+    bool estMembreEquipe() const;
+    static QString libellePartageOffre(bool modifiable);
+
 Q_SIGNALS:
     void etatChange();
     void erreurSauvegardeChange();
@@ -86,6 +131,13 @@ Q_SIGNALS:
     void echecSauvegarde(const QString &message);
 
 private:
+    /// Keeps the current state as a backup document in a dated folder before
+    /// it is replaced whole; gives that folder, or empty when the store has no
+    /// file or the state is the initial one. Throws `ErreurStore` on failure.
+    QString garderCopieAvantRemplacement(const QString &motif) const;
+    /// Replaces the state, writes it at once and starts the recordings upkeep.
+    void remplacerEtEcrire(Etat etat);
+
     void ecritureTerminee(quint64 numero, const QString &erreur);
     void noterResultat(const QString &erreur);
 
@@ -95,6 +147,9 @@ private:
     bool m_modifie = false;
     bool m_ecritureBloquee = false;
     bool m_echecSignale = false;
+    /// Results of jobs up to this number belong to a workspace left since.
+    quint64 m_dernierNumeroAncienEspace = 0;
     std::unique_ptr<Minuteur> m_minuteur;
     std::unique_ptr<EcrivainEtat> m_ecrivain;
+    VoisinsStore m_voisins;
 };
