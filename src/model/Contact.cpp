@@ -1,5 +1,7 @@
 #include "model/Contact.h"
 
+#include "platform/LangueApp.h"
+
 #include <QTimeZone>
 
 const QHash<QString, double> &Contact::probabilitesParEtape()
@@ -12,6 +14,11 @@ const QHash<QString, double> &Contact::probabilitesParEtape()
         {QStringLiteral("sommeil"), 0},
     };
     return table;
+}
+
+QString Contact::nomAffiche() const
+{
+    return nomAffiche(LangueApp::code());
 }
 
 QString Contact::nomAffiche(const QString &langue) const

@@ -62,7 +62,9 @@ struct Contact
 
     /// The name shown everywhere: first and last name, else the company, else
     /// the e-mail, else "Contact sans nom" in the interface language.
-    QString nomAffiche(const QString &langue = QStringLiteral("fr")) const;
+    QString nomAffiche() const;
+    /// The same in the given language ("fr" or "en").
+    QString nomAffiche(const QString &langue) const;
     /// The probability that follows the stage; 10 for a stage the table lacks.
     double probabiliteParDefaut() const;
     /// Whether the next action is past due at `maintenant`: a day is late from

@@ -137,7 +137,11 @@ private Q_SLOTS:
         QCOMPARE(c.nomAffiche(), attendu);
     }
 
-    void nomAfficheAnglais() { QCOMPARE(Contact().nomAffiche("en"), "Unnamed contact"); }
+    void nomAfficheAnglais()
+    {
+        QCOMPARE(Contact().nomAffiche("en"), "Unnamed contact");
+        QCOMPARE(Contact().nomAffiche("fr"), "Contact sans nom");
+    }
 
     void probabiliteParDefaut_data()
     {
