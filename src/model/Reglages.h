@@ -9,6 +9,7 @@
 #include "assistant/ReglagesZivel.h"
 #include "call/ReglagesEnregistrement.h"
 #include "model/DecodageSouple.h"
+#include "platform/LangueApp.h"
 #include "model/EcrivainJSON.h"
 #include "model/ReglagesSouffleur.h"
 
@@ -110,11 +111,11 @@ struct Reglages
 
     /// The settings of a new workspace: what an empty object reads to, with the
     /// calls in the interface language `langueInterface` ("fr" or "en").
-    static Reglages parDefaut(const QString &langueInterface = QStringLiteral("fr"));
+    static Reglages parDefaut(const QString &langueInterface = LangueApp::code());
 
     /// `langueInterface` chooses the built-in consent sentence of the recording settings.
     static std::optional<Reglages> depuisJSON(const NoeudJSON &v,
-                                              const QString &langueInterface = QStringLiteral("fr"));
+                                              const QString &langueInterface = LangueApp::code());
     void versJSON(EcrivainJSON &e) const;
     bool operator==(const Reglages &) const = default;
 };
