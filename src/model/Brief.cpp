@@ -102,6 +102,8 @@ std::optional<Brief> Brief::depuisJSON(const NoeudJSON &v)
     r.ouverture = l.decoderTexteSouple("ouverture");
     r.briefEtapes = l.decoderListeSouple<BriefEtape>("briefEtapes");
     r.briefEtapes.removeIf([](const BriefEtape &e) { return e.etapeId.isEmpty(); });
+    r.qualification = l.decoderListeSouple<BriefQualification>("qualification");
+    r.qualification.removeIf([](const BriefQualification &q) { return q.itemId.isEmpty(); });
     r.questionsCles = l.decoderListeSouple<QuestionCle>("questionsCles");
     r.questionsCles.removeIf([](const QuestionCle &q) { return q.question.trimmed().isEmpty(); });
     r.questionsClesALaMain = l.decoderBooleenSouple("questionsClesALaMain", false);
@@ -119,6 +121,8 @@ void Brief::versJSON(EcrivainJSON &e) const
     e.champ("ouverture", ouverture);
     if (!briefEtapes.isEmpty())
         e.champ("briefEtapes", briefEtapes);
+    if (!qualification.isEmpty())
+        e.champ("qualification", qualification);
     if (!questionsCles.isEmpty())
         e.champ("questionsCles", questionsCles);
     if (questionsClesALaMain)

@@ -5,6 +5,7 @@
 // the key questions, the qualification lines and the likely objections. Held
 // by a call and by the brief saved for a calendar meeting.
 
+#include "engine/BriefQualification.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
 
@@ -60,6 +61,7 @@ struct Brief
     QString objectifMesurable;
     QString ouverture;
     QList<BriefEtape> briefEtapes;
+    QList<BriefQualification> qualification; ///< one line per qualification grid item
     QList<QuestionCle> questionsCles; ///< most useful first
     bool questionsClesALaMain = false;
     bool premierContact = false; ///< nothing is known yet about the prospect

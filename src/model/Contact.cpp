@@ -84,6 +84,10 @@ std::optional<Contact> Contact::depuisJSON(const NoeudJSON &v)
     r.creeLe = l.decoderTexteSouple("creeLe");
     r.majLe = l.decoderTexteSouple("majLe");
     r.test = l.decoderBooleenStrict("test");
+    QList<QualificationContact> qualification = l.decoderListeSouple<QualificationContact>("qualification");
+    qualification.removeIf([](const QualificationContact &q) { return q.item.isEmpty() || q.valeur.isEmpty(); });
+    if (!qualification.isEmpty())
+        r.qualification = std::move(qualification);
     r.raisonPerte = l.decoderTexteOptionnel("raisonPerte");
     r.issueLe = l.decoderTexteOptionnel("issueLe");
     r.issueVue = l.decoderTexteOptionnel("issueVue");
@@ -96,6 +100,9 @@ std::optional<Contact> Contact::depuisJSON(const NoeudJSON &v)
         r.registre = std::move(registre);
     r.etapeAvantSommeil = l.decoderTexteOptionnel("etapeAvantSommeil");
     r.sommeilLe = l.decoderTexteOptionnel("sommeilLe");
+    if (std::optional<ProfilAcheteurContact> profil = l.souple<ProfilAcheteurContact>("profilAcheteur");
+        profil && !profil->levier.isEmpty())
+        r.profilAcheteur = std::move(profil);
     r.offreId = l.decoderTexteOptionnel("offreId");
     if (std::optional<QString> depuis = l.decoderTexteOptionnel("etapeDepuis"); dateDepuisTexte(depuis))
         r.etapeDepuis = std::move(depuis);
@@ -129,6 +136,7 @@ void Contact::versJSON(EcrivainJSON &e) const
     e.champ("creeLe", creeLe);
     e.champ("majLe", majLe);
     e.champ("test", test);
+    e.champ("qualification", qualification);
     e.champ("raisonPerte", raisonPerte);
     e.champ("issueLe", issueLe);
     e.champ("issueVue", issueVue);
@@ -137,6 +145,7 @@ void Contact::versJSON(EcrivainJSON &e) const
     e.champ("registre", registre);
     e.champ("etapeAvantSommeil", etapeAvantSommeil);
     e.champ("sommeilLe", sommeilLe);
+    e.champ("profilAcheteur", profilAcheteur);
     e.champ("offreId", offreId);
     e.champ("etapeDepuis", etapeDepuis);
     e.champ("creePar", creePar);

@@ -8,6 +8,8 @@
 
 #include "crm/FicheEntreprise.h"
 #include "crm/RegistreContact.h"
+#include "engine/ProfilAcheteur.h"
+#include "engine/QualificationContact.h"
 #include "model/ChampsContact.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
@@ -42,6 +44,7 @@ struct Contact
     QString creeLe;
     QString majLe;
     std::optional<bool> test; ///< the test prospect of the guided practice call
+    std::optional<QList<QualificationContact>> qualification; ///< answers to the qualification grid; never empty
     std::optional<QString> raisonPerte;
     std::optional<QString> issueLe;
     std::optional<QString> issueVue; ///< id of the analysed call whose proposed outcome was last seen
@@ -50,6 +53,7 @@ struct Contact
     std::optional<RegistreContact> registre;
     std::optional<QString> etapeAvantSommeil;
     std::optional<QString> sommeilLe;
+    std::optional<ProfilAcheteurContact> profilAcheteur;
     std::optional<QString> offreId;
     std::optional<QString> etapeDepuis;
     std::optional<QString> creePar;

@@ -34,6 +34,7 @@ private Q_SLOTS:
         b.ouverture = "Bonjour";
         b.briefEtapes = {{"decouverte", "Comprendre", {"Comment ?", "Pourquoi ?"}, "Passons à", true},
                          {"cloture", "", {}, "", false}};
+        b.qualification = {{"budget", "Budget", "10k", "", ""}};
         b.questionsCles = {{"Budget ?", "budget", "b", "decouverte", "budget enveloppe"}};
         b.questionsClesALaMain = true;
         b.premierContact = true;
@@ -59,6 +60,11 @@ private Q_SLOTS:
             << QByteArray(R"([{"etapeId":"e3","objectif":"","questions":[],"transition":""}])");
         QTest::newRow("etapes-vides-non-ecrites") << QByteArray(R"({"briefEtapes":[],"premierContact":false})")
                                                   << "briefEtapes" << QByteArray("absent");
+        QTest::newRow("qualification-sans-item")
+            << QByteArray(R"({"qualification":[{"itemId":"","connu":"x"},{"itemId":"b","manque":"m"},1]})")
+            << "qualification" << QByteArray(R"([{"connu":"","itemId":"b","manque":"m","nom":"","question":""}])");
+        QTest::newRow("qualification-vide") << QByteArray(R"({"qualification":[{"nom":"n"}]})") << "qualification"
+                                            << QByteArray("absent");
         QTest::newRow("questions-cles-blanches")
             << QByteArray(R"({"questionsCles":[{"question":" \n"},{"question":"  Budget ? "},"x"]})") << "questionsCles"
             << QByteArray(R"([{"etapeId":"","itemId":"","motsCles":"","question":"  Budget ? ","tag":""}])");

@@ -23,13 +23,16 @@ private Q_SLOTS:
             "tags":["a","b"],"notes":"n","prochaineAction":{"texte":"Rappeler","echeance":"2026-10-12"},
             "champs":{"budget":"10k","decideur":"DG","echeance":"T1","douleur":"temps"},
             "creeLe":"2026-01-01T00:00:00.000Z","majLe":"2026-01-02T00:00:00.000Z","test":false,
+            "qualification":[{"item":"budget","nom":"Budget","valeur":"10k","preuve":"p","date":"d","appelId":"ap_1","source":"appel"}],
             "raisonPerte":"prix","issueLe":"2026-02-01","issueVue":"ap_1","etapeAvantIssue":"demo",
             "relance":{"statut":"active","etapes":[{"id":"e1","date":"2026-10-12"}]},
             "registre":{"valeur":"tu","confiance":0.85,"le":"2026-10-08T10:00:00Z"},
-            "etapeAvantSommeil":"demo","sommeilLe":"2026-03-01","offreId":"of_1",
+            "etapeAvantSommeil":"demo","sommeilLe":"2026-03-01",
+            "profilAcheteur":{"levier":"securite","second":"gain","preuve":"p","date":"d","source":"main"},"offreId":"of_1",
             "etapeDepuis":"2026-03-04T09:05:00Z","creePar":"u1","majPar":"u2","betaTesteur":true,
             "ficheEntreprise":{"site":"exemple.fr","secteur":"Logiciel"}})");
-        QVERIFY(c.prochaineAction && c.relance && c.registre && c.ficheEntreprise && c.etapeDepuis);
+        QVERIFY(c.prochaineAction && c.relance && c.registre && c.ficheEntreprise && c.etapeDepuis && c.qualification
+                && c.profilAcheteur);
         QVERIFY(kvtest::faitAllerRetour(c));
         // The register is written without its absent keys.
         QCOMPARE(champEcrit(c, "registre"), QByteArray(R"({"confiance":0.85,"le":"2026-10-08T10:00:00Z","valeur":"tu"})"));
@@ -96,6 +99,18 @@ private Q_SLOTS:
                                            << QByteArray(R"("2026-03-04")");
         QTest::newRow("etape-depuis-fraction") << QByteArray(R"({"etapeDepuis":"2026-03-04T09:05:00.123Z"})")
                                                << "etapeDepuis" << QByteArray(R"("2026-03-04T09:05:00.123Z")");
+        QTest::newRow("qualification-sans-valeur")
+            << QByteArray(R"({"qualification":[{"item":"budget","valeur":""}]})") << "qualification"
+            << QByteArray("absent");
+        QTest::newRow("qualification-filtree")
+            << QByteArray(R"({"qualification":[{"valeur":"x"},"y",{"item":"b","valeur":"10k"}]})") << "qualification"
+            << QByteArray(R"([{"date":"","item":"b","nom":"","preuve":"","source":"","valeur":"10k"}])");
+        QTest::newRow("qualification-vide") << QByteArray(R"({"qualification":[]})") << "qualification"
+                                            << QByteArray("absent");
+        QTest::newRow("profil-levier-vide") << QByteArray(R"({"profilAcheteur":{"levier":"","preuve":"p"}})")
+                                            << "profilAcheteur" << QByteArray("absent");
+        QTest::newRow("profil-garde") << QByteArray(R"({"profilAcheteur":{"levier":"gain"}})") << "profilAcheteur"
+                                      << QByteArray(R"({"date":"","levier":"gain","source":""})");
         QTest::newRow("fiche-texte") << QByteArray(R"({"ficheEntreprise":"x"})") << "ficheEntreprise"
                                      << QByteArray("absent");
     }
