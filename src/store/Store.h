@@ -14,12 +14,16 @@
 #include "model/Etat.h"
 #include "store/EcrivainEtat.h"
 #include "store/ErreurStore.h"
+#include "store/ReglesContact.h"
 #include "store/Minuteur.h"
 #include "store/VoisinsStore.h"
 
 #include <QObject>
 #include <QString>
 
+#include <QSet>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -115,6 +119,68 @@ public:
     /// current one; a missing file is created at once from `depart`.
     void ouvrirEspace(const QString &fichier, const std::optional<Etat> &depart = std::nullopt);
 
+    // ---- Contacts ----
+
+    using ChangementContact = std::function<void(Contact &)>;
+
+    /// The first contact with that identifier; none for an empty one.
+    std::optional<Contact> contact(const QString &id) const;
+    /// Creates the contact (or replaces the stored one with its identifier):
+    /// identifier, stamps, offer and stage rules settled, save planned; a new
+    /// contact goes to the company enrichment. Gives the contact as stored.
+    Contact creerContact(Contact contact, const std::optional<QString> &offreId = std::nullopt);
+    /// Inserts or replaces a contact as given and replaces all its history
+    /// entries with `historique`.
+    void enregistrerContact(Contact contact, const QList<Interaction> &historique);
+    /// The one way a stored contact changes: the change runs on the first
+    /// contact with that identifier, which keeps its identifier, follows the
+    /// stage rules and is stamped. Nothing at all when no contact has it.
+    void modifierContact(const QString &id, const ChangementContact &changement);
+    /// The spreadsheet import in one change: new contacts prepared and
+    /// appended, updates put in place. Gives the new contacts as stored.
+    QList<Contact> importerContacts(QList<Contact> nouveaux, const QList<Contact> &misAJour);
+    /// Undoes an import: removes the imported contacts with their history and
+    /// puts the earlier versions back.
+    void annulerImportContacts(const QSet<QString> &ids, const QList<Contact> &versions);
+
+    // ---- Named contact changes ----
+
+    void changerEtapeContact(const QString &id, const QString &etape);
+    void appliquerIssueContact(const QString &id, IssueAffaire::Etat issue, const QString &raison);
+    void fixerRaisonPerte(const QString &id, const QString &raison);
+    void accepterIssueProposee(const QString &id, const IssueAffaire::Proposition &proposition);
+    void ecarterIssueProposee(const QString &id, const std::optional<QString> &appelId);
+    void modifierContactDepuisAnalyse(const QString &id, const QString &etape, double probabilite);
+    void fixerValeurContact(const QString &id, double valeur);
+    void effacerValeurContact(const QString &id);
+    void fixerProchaineAction(const QString &id, const QString &texte, const QString &echeance);
+    void retirerProchaineAction(const QString &id);
+    void noterProchaineActionProposee(const QString &id, const QString &texte, const QString &echeance);
+    /// `champ`: "budget", "decideur", "echeance" or "douleur".
+    void fixerChampContact(const QString &id, const QString &champ, const QString &texte);
+    void noterChampEntendu(const QString &id, const QString &cle, const QString &valeur);
+    /// Records one qualification answer; `source` is "main" or "appel".
+    void qualifierContact(const QString &id, const ItemQualification &item, const QString &valeur,
+                          const QString &preuve, const std::optional<QString> &appelId, const QString &source,
+                          const std::optional<QString> &date = std::nullopt);
+    void associerProfilClient(const QString &id, const QString &profilId);
+    void detacherProfilClient(const QString &id);
+    void corrigerProfilAcheteurContact(const QString &id, const QString &levier);
+    void noterProfilAcheteurDetecte(const QString &id, const ProfilAcheteurDetecte &detecte,
+                                    const QString &appelId);
+    void fixerRegistreContact(const QString &id, const std::optional<RegistreContact> &registre);
+    void choisirRegistreContact(const QString &id, const QString &valeur);
+    void remplacerRelanceContact(const QString &id, const std::optional<SequenceRelance> &relance);
+    void appliquerResultatRelanceContact(const QString &id, const JSONValeur &resultat);
+    void appliquerReponseRelance(const QString &id, const JSONValeur &resultat, bool perdu, const QString &raison);
+    void noterMessageReponseRelance(const QString &id, const QString &message, const JSONValeur &reponse);
+    void enrichirContact(const QString &id);
+    void enregistrerFicheEntreprise(const QString &id, const FicheEntreprise &fiche);
+    void marquerBetaTesteur(const QString &id, bool oui);
+    void remplacerContact(const QString &id, const Contact &contact);
+    void toucherContact(const QString &id);
+    void mettreEtapeDemo(const QString &id);
+
     // ---- Team rights ----
 
     /// The user may change shared team data: no backend, no session, or an
@@ -137,6 +203,16 @@ private:
     QString garderCopieAvantRemplacement(const QString &motif) const;
     /// Replaces the state, writes it at once and starts the recordings upkeep.
     void remplacerEtEcrire(Etat etat);
+
+    /// The contact protocol for changes that stamp fields of their own with
+    /// the protocol's stamp.
+    using ChangementContactHorodate = std::function<void(Contact &, const QString &horodatage)>;
+    void modifierContactHorodate(const QString &id, const ChangementContactHorodate &changement);
+    /// `etapeDepuis` of `apres` replacing `avant` under the stamp.
+    void regleDateEtape(Contact &apres, const Contact &avant, const QString &horodatage) const;
+    void reglesRelance(Contact &apres, const std::optional<Contact> &avant, const QString &horodatage) const;
+    /// The offer a new contact gets when it names none.
+    std::optional<QString> offreParDefautContact() const;
 
     void ecritureTerminee(quint64 numero, const QString &erreur);
     void noterResultat(const QString &erreur);

@@ -6,6 +6,11 @@
 // an application without backend and without those services — team rights
 // granted, no clock offset, the shared rules engine, no upkeep started.
 
+#include "crm/RegistreContact.h"
+#include "model/Appel.h"
+#include "model/Contact.h"
+#include "store/ReglesContact.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -45,6 +50,17 @@ struct VoisinsStore
     /// Hands new contacts to the automatic company enrichment (`lot`: an
     /// import of many); absent: nothing.
     std::function<void(const QStringList &ids, bool lot)> enrichirContacts;
+    /// The rules engine's answer to an event of a running follow-up sequence
+    /// ("relanceEvenement"); absent: the engine is not there and the sequence
+    /// stays as it was.
+    EvenementRelance relanceEvenement;
+    /// When the contact entered its current stage, from its calls and its own
+    /// dates; absent: none.
+    std::function<std::optional<QString>(const Contact &, const QList<Appel> &)> dateEntreeEtape;
+    /// The register the rules engine picks from the current one and a chosen
+    /// value; absent: "choisirRegistre" of the rules engine.
+    std::function<std::optional<RegistreContact>(const std::optional<RegistreContact> &, const QString &)>
+        choisirRegistre;
     /// The id of the method the calls follow in an offer; absent: none.
     std::function<QString(const Store &, const QString &offre)> choisirFramework;
 };
