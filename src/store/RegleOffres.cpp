@@ -69,6 +69,17 @@ QString offreCourante(const Etat &etat)
     return offreUtilisable(etat, config) ? config : QString();
 }
 
+QString offreDuContact(const Etat &etat, const QString &contactId)
+{
+    if (!contactId.isEmpty()) {
+        for (const Contact &c : etat.contacts) {
+            if (c.id == contactId)
+                return offreIdExistant(etat, c.offreId);
+        }
+    }
+    return offreCourante(etat);
+}
+
 std::optional<QString> offreNouvelEnregistrement(const Etat &etat)
 {
     return offreOuAucune(offreCourante(etat));

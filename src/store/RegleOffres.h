@@ -22,6 +22,8 @@ std::optional<QString> offreAfficheeId(const Etat &etat);
 /// The displayed offer, or while all are displayed the usable offer being
 /// configured, else the default offer.
 QString offreCourante(const Etat &etat);
+/// The offer of a known contact (its offer key), else `offreCourante`.
+QString offreDuContact(const Etat &etat, const QString &contactId);
 /// The offer a new record that names none gets: the current offer, none for
 /// the default offer.
 std::optional<QString> offreNouvelEnregistrement(const Etat &etat);

@@ -181,6 +181,37 @@ public:
     void toucherContact(const QString &id);
     void mettreEtapeDemo(const QString &id);
 
+    // ---- Agenda briefs and meeting choices ----
+
+    /// Stores a brief in place of those it supersedes: same id, same event,
+    /// or the event-less brief of the same contact and offer.
+    void enregistrerBriefAgenda(const BriefAgenda &brief);
+    void supprimerBriefAgenda(const QString &id);
+    /// Removes the briefs dated more than 7 days before `moment` (and those
+    /// without a readable date); gives how many.
+    int purgerBriefsAgenda(const QDateTime &moment);
+    std::optional<ChoixRendezVous> choixRendezVous(const std::optional<QString> &cle) const;
+
+    // ---- Assistant memory and conversations ----
+
+    /// The memory of an offer (none: the workspace's).
+    QStringList memoireZivel(const std::optional<QString> &offre = std::nullopt) const;
+    /// Stores at most the last 30 non-blank lines; absent offer: the current one.
+    void enregistrerMemoireZivel(const QStringList &lignes, const std::optional<QString> &offre = std::nullopt);
+    std::optional<ConversationZivel> conversationZivel(const std::optional<QString> &id) const;
+    /// Inserts or updates a conversation, keeping the 50 most recent.
+    ConversationZivel enregistrerConversationZivel(ConversationZivel conversation);
+    void renommerConversationZivel(const QString &id, const QString &titre);
+
+    // ---- Objectives, history entries, meeting tasks, start configuration ----
+
+    ObjectifLocal ajouterObjectif(ObjectifLocal objectif);
+    Interaction ajouterInteraction(Interaction interaction);
+    /// Appends the tasks with a new, non-empty id; stored tasks never change.
+    void ajouterTachesReunion(const QList<TacheReunion> &taches);
+    /// Stores the configuration and writes the state at once when it changed.
+    void enregistrerConfigurationDepart(const std::optional<ConfigurationDepart> &configuration);
+
     // ---- Team rights ----
 
     /// The user may change shared team data: no backend, no session, or an

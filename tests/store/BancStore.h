@@ -8,6 +8,7 @@
 #include "engine/Moteur.h"
 #include "model/DocumentJSON.h"
 #include "store/Store.h"
+#include "support/EnvironnementTest.h"
 
 #include <QDateTime>
 
@@ -35,10 +36,12 @@ inline QString tampon(int n)
 
 struct Banc
 {
+    kvtest::DossierTemporaire dossier;
+    QString chemin = dossier.fichier(QStringLiteral("etat.json"));
     MinuteurManuel *minuteur = new MinuteurManuel;
-    // A store with a file name that is never written: the delay is planned
-    // and counted, and the tests never fire it.
-    Store store{QStringLiteral("/nonexistent-korvalis-test/etat.json"), std::unique_ptr<Minuteur>(minuteur)};
+    // The delay is planned and counted; the tests never fire it, so only the
+    // immediate writes reach the file.
+    Store store{chemin, std::unique_ptr<Minuteur>(minuteur)};
     int lectures = 0;
     /// A rules engine whose script did not load, made on first use: every call fails.
     std::unique_ptr<Moteur> moteur;
