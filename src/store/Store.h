@@ -181,6 +181,32 @@ public:
     void toucherContact(const QString &id);
     void mettreEtapeDemo(const QString &id);
 
+    // ---- Sales methods of an offer ----
+    // Methods handed out are in the interface language, except what
+    // `enregistrerFramework` and `ajouterQuestionEtape` give back.
+
+    /// The offer whose data the pages mean: the displayed one, else (all
+    /// displayed) the usable offer being configured, else the default offer.
+    QString offreCourante() const;
+    std::optional<FrameworkVente> framework(const std::optional<QString> &id) const;
+    QList<FrameworkVente> frameworksDeLOffre(const std::optional<QString> &offre) const;
+    std::optional<FrameworkVente> frameworkActif() const;
+    std::optional<FrameworkVente> frameworkActifDeLOffre(const std::optional<QString> &offre) const;
+    /// The active method of the current offer, else the one the calls follow;
+    /// completed with call flows when it has none.
+    std::optional<FrameworkVente> frameworkEnVigueur() const;
+    /// Stores a method normalised, identified, stamped and tied to an offer;
+    /// a default method clears the other defaults of its offer.
+    FrameworkVente enregistrerFramework(const FrameworkVente &framework);
+    /// Makes the method with that id (when active) the only default of the
+    /// current offer; no id clears the default.
+    void choisirFrameworkParDefaut(const std::optional<QString> &id);
+    /// Remembers a dismissed question suggestion (the latest 300 are kept).
+    void ignorerFramework(const QString &cle);
+    /// Adds a question to a step; throws `ErreurStore` with the refusal.
+    FrameworkVente ajouterQuestionEtape(const QString &frameworkId, const QString &etapeId, const QString &question);
+    std::optional<ParcoursArgumentaireSauve> argumentaireDeLOffre(const std::optional<QString> &offre) const;
+
     // ---- Agenda briefs and meeting choices ----
 
     /// Stores a brief in place of those it supersedes: same id, same event,
