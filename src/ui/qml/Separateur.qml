@@ -1,0 +1,8 @@
+import QtQuick
+
+// A horizontal rule as wide as its container.
+Rectangle {
+    implicitHeight: 1
+    height: 1
+    color: Theme.filet
+}
