@@ -1,5 +1,6 @@
 #include "ui/Formats.h"
 
+#include "ui/ControleurChoixListe.h"
 #include "ui/FormatDate.h"
 #include "ui/Formateurs.h"
 #include "ui/LangueInterface.h"
@@ -59,3 +60,5 @@ QString Formats::ajouterEspacesInsecables(const QString &texte) const
 }
 
 QString Formats::texte(const QString &cle) const { return texteUi(cle); }
+
+QString Formats::nomLangue(const QString &code) const { return ControleurLangue::nomDe(code); }

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE QString formaterDate(const QDateTime &date, int style, bool heure = true) const;
     Q_INVOKABLE QString calculerInitiales(const QString &nom) const;
     Q_INVOKABLE QString ajouterEspacesInsecables(const QString &texte) const;
+    /// "English" for "en", "Français" for any other code.
+    Q_INVOKABLE QString nomLangue(const QString &code) const;
     /// A fixed text of the design system in the interface language.
     Q_INVOKABLE QString texte(const QString &cleFrancaise) const;
 

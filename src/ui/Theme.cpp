@@ -187,37 +187,87 @@ QFont Theme::policeNexaExtraLight(qreal taille)
     return f;
 }
 
+namespace {
+
+/// The ease-out of the interface: the cubic curve through (0, 0), (0.58, 1), (1, 1).
+qreal easeOut(qreal p)
+{
+    if (p <= 0)
+        return 0;
+    if (p >= 1)
+        return 1;
+    // Solve x(s) = p by bisection, then read y(s).
+    qreal bas = 0, haut = 1, s = p;
+    for (int i = 0; i < 40; ++i) {
+        s = (bas + haut) / 2;
+        const qreal x = 3 * (1 - s) * s * s * 0.58 + s * s * s;
+        (x < p ? bas : haut) = s;
+    }
+    return 3 * (1 - s) * s * s + s * s * s;
+}
+
+/// A spring's motion over its settling time, ending exactly on its target.
+qreal ressort(qreal p, double reponse, double amortissement)
+{
+    const Ressort r{2 * M_PI / std::max(reponse, 0.01), std::clamp(amortissement, 0.05, 1.0)};
+    const double duree = r.duree();
+    const double fin = r.position(duree);
+    return r.position(p * duree) + (1 - fin) * p;
+}
+
+// Qt copies bezier-spline curves badly; a curve made of a plain function is
+// safe to hand to every animation, so each spring of the interface has one.
+qreal ressortTheme(qreal p) { return ressort(p, 0.32, 0.86); }
+qreal ressortRebond(qreal p) { return ressort(p, 0.34, 0.42); }
+qreal ressortLent(qreal p) { return ressort(p, 0.7, 0.9); }
+
+struct RessortConnu
+{
+    double reponse, amortissement;
+    QEasingCurve::EasingFunction fonction;
+};
+constexpr RessortConnu ressortsConnus[] = {
+    {0.32, 0.86, ressortTheme},
+    {0.34, 0.42, ressortRebond},
+    {0.7, 0.9, ressortLent},
+};
+
+} // namespace
+
 QEasingCurve Theme::courbeEaseOut()
 {
-    QEasingCurve c(QEasingCurve::BezierSpline);
-    c.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    QEasingCurve c;
+    c.setCustomType(easeOut);
     return c;
 }
 
-int Theme::dureeRessort(double reponse, double amortissement)
+int Theme::dureeRessortPour(double reponse, double amortissement)
 {
     const Ressort r{2 * M_PI / std::max(reponse, 0.01), std::clamp(amortissement, 0.05, 1.0)};
     return int(std::lround(r.duree() * 1000));
 }
 
-QEasingCurve Theme::courbeRessort(double reponse, double amortissement)
+QEasingCurve Theme::courbeRessortPour(double reponse, double amortissement)
 {
-    // The spring's motion sampled as a chain of cubic segments whose tangents
-    // follow its speed, over the time it takes to settle.
-    const Ressort r{2 * M_PI / std::max(reponse, 0.01), std::clamp(amortissement, 0.05, 1.0)};
-    const double duree = r.duree();
-    constexpr int segments = 32;
-    QEasingCurve c(QEasingCurve::BezierSpline);
-    const double h = 1.0 / segments;
-    for (int i = 0; i < segments; ++i) {
-        const double t0 = i * h;
-        const double t1 = (i + 1) * h;
-        const double x0 = r.position(t0 * duree);
-        const double x1 = i + 1 == segments ? 1.0 : r.position(t1 * duree);
-        const double v0 = r.vitesse(t0 * duree) * duree;
-        const double v1 = i + 1 == segments ? 0.0 : r.vitesse(t1 * duree) * duree;
-        c.addCubicBezierSegment(QPointF(t0 + h / 3, x0 + v0 * h / 3), QPointF(t1 - h / 3, x1 - v1 * h / 3),
-                                QPointF(t1, x1));
+    // The nearest of the springs the interface uses.
+    const RessortConnu *choisi = &ressortsConnus[0];
+    double ecart = 1e9;
+    for (const RessortConnu &r : ressortsConnus) {
+        const double e = std::abs(r.reponse - reponse) + std::abs(r.amortissement - amortissement);
+        if (e < ecart) {
+            ecart = e;
+            choisi = &r;
+        }
     }
+    QEasingCurve c;
+    c.setCustomType(choisi->fonction);
     return c;
+}
+
+void Theme::setReduireAnimations(bool r)
+{
+    if (r == m_reduireAnimations)
+        return;
+    m_reduireAnimations = r;
+    Q_EMIT reduireAnimationsChange();
 }

@@ -126,6 +126,10 @@ class Theme : public QObject
     Q_PROPERTY(int dureeRessort READ dureeRessortTheme CONSTANT)
     Q_PROPERTY(QEasingCurve courbeRessort READ courbeRessortTheme CONSTANT)
 
+    /// The system asks for reduced motion: scale, lift, shimmer and decorative
+    /// animations are dropped, every state change stays.
+    Q_PROPERTY(bool reduireAnimations READ reduireAnimations WRITE setReduireAnimations NOTIFY reduireAnimationsChange)
+
     Q_PROPERTY(TeinteEtape teinteNouveau READ teinteNouveau CONSTANT)
     Q_PROPERTY(TeinteEtape teinteContacte READ teinteContacte CONSTANT)
     Q_PROPERTY(TeinteEtape teinteDecouverte READ teinteDecouverte CONSTANT)
@@ -185,20 +189,27 @@ public:
     QFont policeTitreSection() const { return police(15, QFont::DemiBold); }
 
     /// A spring of this response (seconds) and damping fraction, for the views:
-    /// its duration in milliseconds and its curve.
-    Q_INVOKABLE static int dureeRessort(double reponse, double amortissement);
-    Q_INVOKABLE static QEasingCurve courbeRessort(double reponse, double amortissement);
+    /// its duration in milliseconds and its curve (the nearest of the springs
+    /// the interface uses: 0.32/0.86, 0.34/0.42 and 0.7/0.9).
+    Q_INVOKABLE static int dureeRessortPour(double reponse, double amortissement);
+    Q_INVOKABLE static QEasingCurve courbeRessortPour(double reponse, double amortissement);
     static int dureeRapide() { return 180; }
     static QEasingCurve courbeEaseOut();
-    int dureeRessortTheme() const { return dureeRessort(0.32, 0.86); }
-    QEasingCurve courbeRessortTheme() const { return courbeRessort(0.32, 0.86); }
+    int dureeRessortTheme() const { return dureeRessortPour(0.32, 0.86); }
+    QEasingCurve courbeRessortTheme() const { return courbeRessortPour(0.32, 0.86); }
+
+    bool reduireAnimations() const { return m_reduireAnimations; }
+    void setReduireAnimations(bool r);
 
 Q_SIGNALS:
+    void reduireAnimationsChange();
     /// The display faces were registered after the theme was first read.
     void policesChangees();
 
 private:
     explicit Theme(QObject *parent = nullptr) : QObject(parent) {}
+
+    bool m_reduireAnimations = false;
 
     QColor m_texte = couleurRvb(couleurs::texte);
     QColor m_texte2 = couleurRvb(couleurs::texte2);

@@ -164,15 +164,15 @@ private Q_SLOTS:
         QCOMPARE(rapide.valueForProgress(1), 1.0);
         QVERIFY(rapide.valueForProgress(0.5) > 0.6); // fast start, slow end
 
-        const QEasingCurve souple = Theme::courbeRessort(0.32, 0.86);
+        const QEasingCurve souple = Theme::courbeRessortPour(0.32, 0.86);
         QCOMPARE(souple.valueForProgress(1), 1.0);
         QVERIFY(qAbs(souple.valueForProgress(0)) < 1e-9);
-        const QEasingCurve rebond = Theme::courbeRessort(0.34, 0.42);
+        const QEasingCurve rebond = Theme::courbeRessortPour(0.34, 0.42);
         double maximum = 0;
         for (int i = 0; i <= 100; ++i)
             maximum = std::max(maximum, rebond.valueForProgress(i / 100.0));
         QVERIFY(maximum > 1.1); // a bouncy spring overshoots
-        QVERIFY(Theme::dureeRessort(0.32, 0.86) > 320 && Theme::dureeRessort(0.32, 0.86) < 600);
+        QVERIFY(Theme::dureeRessortPour(0.32, 0.86) > 320 && Theme::dureeRessortPour(0.32, 0.86) < 600);
     }
 };
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Korvalis.Ui
 
 // A horizontal rule as wide as its container.
 Rectangle {

@@ -1,0 +1,76 @@
+#include "support/ChargeurQml.h"
+#include "support/EnvironnementTest.h"
+#include "ui/Polices.h"
+#include "ui/Toasts.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+// Every component of the design system loads in a window-less engine without a
+// single QML warning, in its common forms.
+class TstComposants : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kvtest::preparerEnvironnement();
+        enregistrerPolices();
+    }
+
+    void charger_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        const auto ligne = [](const char *nom, const char *corps) {
+            QTest::newRow(nom) << QByteArray(corps);
+        };
+        ligne("StyleBouton", "StyleBouton { text: 'Appeler'; icone: 'mic'; variante: VarianteBouton.Live; taille: TailleBouton.Petit }");
+        ligne("StyleBouton-carre", "StyleBouton { icone: 'plus'; carre: true; taille: TailleBouton.Grand; halo: true }");
+        ligne("StyleBouton-neutre", "StyleBouton { text: 'Tester'; variante: VarianteBouton.Neutre; capsule: true; enabled: false }");
+        ligne("StyleLigne", "StyleLigne { rayon: 10; contentItem: Text { text: 'Ligne' } }");
+        ligne("StyleVerre", "StyleVerre { text: 'Démarrer'; icone: 'sparkle'; genre: GenreVerre.Bleu; enCours: true }");
+        ligne("StyleVerre-rond", "StyleVerre { icone: 'sparkles'; rond: true; petit: true; genre: GenreVerre.Neutre }");
+        ligne("BoutonGeneration", "BoutonGeneration { titre: 'Générer'; titreEnCours: 'Génération…'; titreFait: 'Prêt' }");
+        ligne("BoutonGeneration-fige", "BoutonGeneration { titre: 'a'; titreEnCours: 'b'; titreFait: 'c'; etatFige: EtatGeneration.Fait; jouerALApparition: true }");
+        ligne("BoutonConstruireZivel", "BoutonConstruireZivel { petit: true }");
+        ligne("StyleEnvoiVerre", "StyleEnvoiVerre { actif: false }");
+        ligne("StyleDiscret", "StyleDiscret { text: 'Plus tard'; icone: 'xmark' }");
+        ligne("StyleIcone", "StyleIcone { icone: 'xmark'; taille: 36; aide: 'Fermer' }");
+        ligne("StyleLien", "StyleLien { text: 'Voir tout'; fleche: true }");
+        ligne("StyleRouge", "StyleRouge { text: 'Supprimer'; petit: true }");
+        ligne("StyleOutil", "Column { StyleOutil { libelle: true; text: 'Joindre'; icone: 'paperclip' } StyleOutil { icone: 'paperclip'; text: 'Joindre' } }");
+        ligne("Separateur", "Separateur { width: 200 }");
+        ligne("ContourArrondi", "ContourArrondi { width: 200; height: 100; releve: true }");
+        ligne("ChoixListe", "ChoixListe { prefixe: 'Mené en'; valeur: 'b'; capsule: true; ouvert: true; options: [{id: 'a', titre: 'Appel', detail: '20 min'}, {id: 'b', titre: 'Visio', detail: ''}] }");
+        ligne("ChoixListe-inactif", "ChoixListe { valeur: 'inconnue'; actif: false; options: [] }");
+        ligne("SelecteurLangue", "SelecteurLangue { choix: 'auto'; ouvert: true }");
+        ligne("DrapeauRond", "Row { DrapeauRond { langue: 'en' } DrapeauRond { langue: 'EN'; taille: 26 } }");
+        ligne("Page", "Page { anchors.fill: parent; bulleAide: true; EnTetePage { titre: 'Agenda'; sousTitre: 'Vos rendez-vous'; retour: true; StyleVerre { text: 'Nouveau'; petit: true } } TitreSection { texte: 'Cette semaine' } Separateur { width: parent.width } }");
+        ligne("Page-integree", "Page { anchors.fill: parent; integree: true; dansConteneur: true; EnTetePage { titre: 'Agenda'; integree: true; retour: true } }");
+        ligne("Carte", "Carte { titre: 'Votre micro'; sousTitre: 'Vérifiez que le Mac vous entend.'; icone: 'mic'; actions: [StyleVerre { text: 'Tester'; petit: true; genre: GenreVerre.Neutre }] Text { text: 'Contenu' } }");
+        ligne("Carte-nue", "Carte { Text { text: 'Contenu' } }");
+        ligne("Puces", "Row { Puce { texte: 'Démo'; ton: TonPuce.Etape; cleEtape: 'demo' } Puce { texte: 'Gagné'; ton: TonPuce.Vert; icone: 'checkmark' } Puce { texte: 'Perso'; ton: TonPuce.Personnalise; couleurTexte: 'red'; couleurFond: 'pink' } Touche { texte: '⌘N' } }");
+        ligne("Scores", "Row { PastilleScore { score: 82 } PastilleScore { score: null } AnneauScore { score: 64; taille: 100 } AnneauScore { taille: 40 } }");
+        ligne("Barres", "Column { width: 200; BarreScore { width: 200; valeur: 1 } BarreScore { width: 200; valeur: 70; couleur: 'green' } Vumetre { width: 200; niveau: 0.5 } Vumetre { width: 200; niveau: 2; couleur: Theme.vert } }");
+        ligne("PointLive", "Row { PointLive { } PointLive { pause: true } CapsuleDouble { width: 60; height: 20 } }");
+        ligne("Placeholders", "Column { width: 300; LignesSquelette { lignes: 3 } AvatarContact { nom: 'Léa Roux' } AvatarContact { nom: ' !! ' } }");
+        ligne("EtatVide", "EtatVide { titre: 'Aucun appel'; texte: 'Vos appels analysés apparaîtront ici.'; libelleAction: 'Nouvel appel'; action: function() {} }");
+        ligne("EtatVide-sans-action", "EtatVide { titre: 'Rien'; texte: 'Rien.'; libelleAction: 'Bouton' }");
+        ligne("CoucheToasts", "CoucheToasts { anchors.fill: parent; compteConnecte: true }");
+        ligne("FondBande", "FondBande { width: 200; height: 100; bande: Theme.teinteDemo.vif }");
+    }
+    void charger()
+    {
+        QFETCH(QByteArray, qml);
+        kvtest::ChargeurQml chargeur;
+        const QByteArray source = "import QtQuick\nimport QtQuick.Layouts\nimport Korvalis.Ui\nItem { width: 600; height: 400\n"
+            + qml + "\n}";
+        QObject *racine = chargeur.chargerTexte(source);
+        QVERIFY2(racine, qPrintable(chargeur.avertissements().join('\n')));
+        QVERIFY2(chargeur.avertissements().isEmpty(), qPrintable(chargeur.avertissements().join('\n')));
+    }
+};
+
+QTEST_MAIN(TstComposants)
+#include "tst_composants.moc"
