@@ -37,20 +37,29 @@ Item {
             height: implicitHeight
             espacement: 12
 
-            Row {
+            // The title line: its ideal width is the title's natural width.
+            Item {
                 visible: carte.titre !== ""
-                spacing: 8
+                implicitWidth: decalageTitre + mesureTitre.advanceWidth
+                implicitHeight: texteTitre.implicitHeight
+                readonly property real decalageTitre: carte.icone !== "" ? 21 : 0
+                TextMetrics {
+                    id: mesureTitre
+                    font: Theme.policeTitreSection
+                    text: carte.titre
+                }
                 Icone {
                     visible: carte.icone !== ""
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (Math.min(parent.height, 20) - height) / 2
                     nom: carte.icone
-                    taille: carte.icone !== "" ? 13 : 0
+                    taille: 13
                     couleur: Theme.indice
                     poids: Font.Medium
                 }
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - (carte.icone !== "" ? 21 : 0))
+                    id: texteTitre
+                    x: parent.decalageTitre
+                    width: Math.max(0, parent.width - parent.decalageTitre)
                     text: carte.titre
                     font: Theme.policeTitreSection
                     color: Theme.texte

@@ -13,7 +13,7 @@ Item {
     /// Buttons or chips shown at the trailing end.
     default property alias actions: rangeeActions.data
 
-    implicitWidth: textes.implicitWidth + 16 + rangeeActions.implicitWidth
+    implicitWidth: 640
     implicitHeight: Math.max(textes.implicitHeight, rangeeActions.implicitHeight)
     width: parent ? parent.width : implicitWidth
 
@@ -22,7 +22,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: entete.integree ? parent.verticalCenter : undefined
         anchors.bottom: entete.integree ? undefined : parent.bottom
-        width: Math.max(0, Math.min(implicitWidth, entete.width - 16 - rangeeActions.implicitWidth))
+        width: Math.max(0, entete.width - 16 - rangeeActions.implicitWidth)
         spacing: 6
 
         Item {
@@ -33,7 +33,7 @@ Item {
         }
         Text {
             visible: !entete.integree
-            width: Math.min(implicitWidth, textes.width)
+            width: textes.width
             text: entete.titre
             font: Theme.policeTitre
             color: Theme.texte
@@ -43,7 +43,7 @@ Item {
         }
         Text {
             visible: entete.sousTitre !== ""
-            width: Math.min(implicitWidth, 640, textes.width)
+            width: Math.min(640, textes.width)
             text: entete.sousTitre
             font: Theme.police(entete.integree ? 13 : 14)
             color: Theme.indice

@@ -27,8 +27,7 @@ Row {
         text: label.texte
         font: label.police
         color: label.couleur
+        // A label keeps its natural width: it never wraps.
         maximumLineCount: 1
-        elide: Text.ElideRight
-        width: Math.min(implicitWidth, Math.max(0, label.width - (label.icone !== "" ? label.tailleIcone + label.espace : 0)))
     }
 }

@@ -46,7 +46,6 @@ T.Button {
         LabelBouton {
             id: label
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
             icone: bouton.icone
             texte: bouton.text
             espace: corps.espace

@@ -63,7 +63,6 @@ T.Button {
         LabelVerre {
             id: label
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
             icone: bouton.icone
             texte: bouton.text
             couleur: corps.couleurTexte
