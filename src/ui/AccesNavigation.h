@@ -27,5 +27,5 @@ public:
     Q_INVOKABLE void revenir();
 
 private:
-    using QObject::QObject;
+    AccesNavigation() = default;
 };

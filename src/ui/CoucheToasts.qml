@@ -17,29 +17,26 @@ Item {
         onActivated: Toasts.annulerDernier()
     }
 
-    ListView {
+    Column {
         id: pile
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: Toasts.margeDroite(couche.compteConnecte, couche.appelGuideEnCours)
         anchors.bottomMargin: 20 + Toasts.decalageBas
         width: 380
-        height: Math.min(contentHeight, couche.height - 40)
-        interactive: false
         spacing: 8
-        model: Toasts.liste
 
+        // A toast rises from the bottom edge while it fades in; the others make room.
         add: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.dureeRessort; easing: Theme.courbeRessort }
-            NumberAnimation { property: "y"; from: pile.height; duration: Theme.reduireAnimations ? 0 : Theme.dureeRessort; easing: Theme.courbeRessort }
+            NumberAnimation { property: "y"; from: pile.height + 40; duration: Theme.reduireAnimations ? 0 : Theme.dureeRessort; easing: Theme.courbeRessort }
         }
-        remove: Transition {
-            NumberAnimation { property: "opacity"; to: 0; duration: Theme.dureeRessort; easing: Theme.courbeRessort }
-        }
-        displaced: Transition {
+        move: Transition {
             NumberAnimation { property: "y"; duration: Theme.reduireAnimations ? 0 : Theme.dureeRessort; easing: Theme.courbeRessort }
         }
 
+        Repeater {
+        model: Toasts.liste
         delegate: Item {
             id: toast
             required property string identifiant
@@ -54,6 +51,7 @@ Item {
 
             Item {
                 id: carte
+                objectName: "carteToast"
                 anchors.right: parent.right
                 width: Math.min(380, contenu.implicitWidth + 28)
                 height: contenu.height + 20
@@ -140,5 +138,6 @@ Item {
                 }
             }
         }
+    }
     }
 }

@@ -17,7 +17,7 @@ Item {
         couleur: Qt.rgba(0, 0.118, 0.471, 0.22)
         rayon: 3
         decalageY: 1.5
-        rayonCoins: width
+        rayonCoins: parent.width
     }
     PeintureDrapeau {
         anchors.fill: parent

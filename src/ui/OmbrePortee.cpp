@@ -117,6 +117,7 @@ void OmbrePortee::setRayon(qreal r)
     if (!qFuzzyCompare(r + 1, m_rayon + 1)) {
         m_rayon = r;
         changer();
+        Q_EMIT margeChangee();
     }
 }
 
@@ -125,6 +126,7 @@ void OmbrePortee::setDecalageX(qreal x)
     if (!qFuzzyCompare(x + 1, m_decalage.x() + 1)) {
         m_decalage.setX(x);
         changer();
+        Q_EMIT margeChangee();
     }
 }
 
@@ -133,6 +135,7 @@ void OmbrePortee::setDecalageY(qreal y)
     if (!qFuzzyCompare(y + 1, m_decalage.y() + 1)) {
         m_decalage.setY(y);
         changer();
+        Q_EMIT margeChangee();
     }
 }
 

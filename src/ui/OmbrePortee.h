@@ -22,7 +22,7 @@ class OmbrePortee : public QQuickPaintedItem
     /// Corner radius of the shape; half its height or more gives a capsule.
     Q_PROPERTY(qreal rayonCoins READ rayonCoins WRITE setRayonCoins NOTIFY changee)
     /// Room around the shape that the item must be given.
-    Q_PROPERTY(qreal marge READ marge NOTIFY changee)
+    Q_PROPERTY(qreal marge READ marge NOTIFY margeChangee)
 
 public:
     explicit OmbrePortee(QQuickItem *parent = nullptr);
@@ -48,6 +48,7 @@ public:
 
 Q_SIGNALS:
     void changee();
+    void margeChangee();
 
 private:
     void changer();

@@ -19,7 +19,7 @@ Item {
         couleur: Qt.rgba(0.039, 0.078, 0.235, pilule.survol ? 0.16 : 0.11)
         rayon: pilule.survol ? 10 : 8
         decalageY: 4
-        rayonCoins: height
+        rayonCoins: parent.height
     }
     Rectangle {
         anchors.fill: parent

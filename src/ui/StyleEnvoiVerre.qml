@@ -43,7 +43,7 @@ T.Button {
             anchors.margins: -marge
             couleur: corps.couleurOmbre2
             rayon: 11
-            rayonCoins: height
+            rayonCoins: parent.height
         }
         OmbrePortee {
             anchors.fill: parent
@@ -51,7 +51,7 @@ T.Button {
             couleur: corps.couleurOmbre1
             rayon: corps.rayonOmbre1
             decalageY: 5
-            rayonCoins: height
+            rayonCoins: parent.height
         }
         PeintureEnvoiVerre {
             anchors.fill: parent

@@ -77,7 +77,7 @@ T.Button {
             couleur: corps.couleurOmbre
             rayon: corps.rayonOmbre
             decalageY: corps.decalageOmbre
-            rayonCoins: height
+            rayonCoins: parent.height
         }
         Rectangle {
             anchors.fill: parent

@@ -47,7 +47,7 @@ Toasts::Toasts(Planificateur &planificateur, QObject *parent)
 
 Toasts *Toasts::partage()
 {
-    static Toasts *instance = new Toasts;
+    static Toasts *instance = new Toasts(Planificateur::systeme());
     return instance;
 }
 

@@ -79,7 +79,8 @@ public:
 
     static constexpr int maximum = 4;
 
-    explicit Toasts(Planificateur &planificateur = Planificateur::systeme(), QObject *parent = nullptr);
+    /// Not default-constructible, so that QML reaches the shared instance through `create`.
+    explicit Toasts(Planificateur &planificateur, QObject *parent = nullptr);
     static Toasts *partage();
     static Toasts *create(QQmlEngine *, QJSEngine *);
 

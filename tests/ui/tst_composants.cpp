@@ -3,6 +3,7 @@
 #include "ui/Polices.h"
 #include "ui/Toasts.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -69,6 +70,22 @@ private Q_SLOTS:
         QObject *racine = chargeur.chargerTexte(source);
         QVERIFY2(racine, qPrintable(chargeur.avertissements().join('\n')));
         QVERIFY2(chargeur.avertissements().isEmpty(), qPrintable(chargeur.avertissements().join('\n')));
+    }
+
+
+    // Every file of the module, alone with its defaults: none is left unloaded.
+    void chaqueComposant()
+    {
+        const QStringList fichiers = QDir(QStringLiteral(":/qt/qml/Korvalis/Ui")).entryList({"*.qml"});
+        QVERIFY(fichiers.size() >= 40);
+        for (const QString &f : fichiers) {
+            kvtest::ChargeurQml chargeur;
+            const QByteArray nom = f.chopped(4).toUtf8();
+            QObject *racine = chargeur.chargerTexte("import QtQuick\nimport Korvalis.Ui\nItem { width: 600; height: 400\n"
+                                                    + nom + " {}\n}");
+            QVERIFY2(racine, qPrintable(nom + ": " + chargeur.avertissements().join('\n')));
+            QVERIFY2(chargeur.avertissements().isEmpty(), qPrintable(nom + ": " + chargeur.avertissements().join('\n')));
+        }
     }
 };
 
