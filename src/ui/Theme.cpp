@@ -161,30 +161,30 @@ QColor Theme::couleurScore(const QVariant &score)
     return couleurScore(absent ? 0 : score.toInt(), absent);
 }
 
-QFont Theme::police(qreal taille, int poids)
+namespace {
+QFont policeDe(const FacePolice &face, qreal taille)
 {
-    QFont f;
-    f.setPointSizeF(taille * pointsParPixel());
-    f.setWeight(QFont::Weight(poids));
-    return f;
-}
-
-QFont Theme::policeNexaHeavy(qreal taille)
-{
-    const FacePolice face = faceNexaHeavy();
     QFont f(face.famille);
     f.setPointSizeF(taille * pointsParPixel());
     f.setWeight(face.poids);
     return f;
+}
+} // namespace
+
+QFont Theme::police(qreal taille, int poids)
+{
+    return policeDe(FacePolice{QFont().family(), QFont::Weight(poids)}, taille);
+}
+
+
+QFont Theme::policeNexaHeavy(qreal taille)
+{
+    return policeDe(faceNexaHeavy(), taille);
 }
 
 QFont Theme::policeNexaExtraLight(qreal taille)
 {
-    const FacePolice face = faceNexaExtraLight();
-    QFont f(face.famille);
-    f.setPointSizeF(taille * pointsParPixel());
-    f.setWeight(face.poids);
-    return f;
+    return policeDe(faceNexaExtraLight(), taille);
 }
 
 namespace {

@@ -44,18 +44,18 @@ class TstVues : public QObject
         return v;
     }
     /// Through the visual tree, so that the delegates of views are found too.
-    static QQuickItem *trouver(QQuickItem *item, const QString &nom)
+    static QQuickItem *trouver(QQuickItem *item, const std::function<bool(QQuickItem *)> &critere)
     {
-        if (item->objectName() == nom)
+        if (critere(item))
             return item;
         for (QQuickItem *enfant : item->childItems())
-            if (QQuickItem *t = trouver(enfant, nom))
+            if (QQuickItem *t = trouver(enfant, critere))
                 return t;
         return nullptr;
     }
     static QQuickItem *trouver(QQuickView &v, const char *nom)
     {
-        return trouver(v.rootObject(), QString::fromLatin1(nom));
+        return trouver(v.rootObject(), [nom](QQuickItem *i) { return i->objectName() == QLatin1String(nom); });
     }
     static QPoint centre(QQuickItem *item)
     {
@@ -128,16 +128,10 @@ private Q_SLOTS:
         QStringList avert;
         auto v = vue("EnTetePage { titre: 'Fiche'; retour: true }", avert);
         QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
-        QQuickItem *bouton = nullptr;
-        std::function<QQuickItem *(QQuickItem *)> chercher = [&](QQuickItem *i) -> QQuickItem * {
-            if (QString::fromLatin1(i->metaObject()->className()).startsWith("BoutonRetour"))
-                return i;
-            for (QQuickItem *e : i->childItems())
-                if (QQuickItem *t = chercher(e))
-                    return t;
-            return nullptr;
-        };
-        QVERIFY((bouton = chercher(v->rootObject())));
+        QQuickItem *bouton = trouver(v->rootObject(), [](QQuickItem *i) {
+            return QString::fromLatin1(i->metaObject()->className()).startsWith("BoutonRetour");
+        });
+        QVERIFY(bouton);
         QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(bouton));
         QCOMPARE(retours, 1);
         AccesNavigation::definirRetour({});
