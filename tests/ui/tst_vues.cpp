@@ -40,7 +40,8 @@ class TstVues : public QObject
         v->setContent(QUrl(), nullptr, racine);
         v->resize(800, 600);
         v->show();
-        QTest::qWaitForWindowExposed(v.get());
+        if (!QTest::qWaitForWindowExposed(v.get()))
+            avertissements << QStringLiteral("la fenêtre ne s'est pas affichée");
         return v;
     }
     /// Through the visual tree, so that the delegates of views are found too.
