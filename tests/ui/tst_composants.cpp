@@ -73,6 +73,37 @@ private Q_SLOTS:
     }
 
 
+    // The singletons as the views call them.
+    void apiQml()
+    {
+        kvtest::ChargeurQml chargeur;
+        QObject *o = chargeur.chargerTexte(
+            "import QtQuick\nimport Korvalis.Ui\nQtObject {\n"
+            " property string montant: Formats.formaterMontant(1234.5)\n"
+            " property string sansMontant: Formats.formaterMontant(undefined)\n"
+            " property string nombre: Formats.formaterNombre(2.96)\n"
+            " property string duree: Formats.formaterDureeLisible(61)\n"
+            " property string date: Formats.formaterDate(new Date(2026, 2, 3, 15, 5), StyleDate.HeureSeule, false)\n"
+            " property string typo: Formats.ajouterEspacesInsecables('Vraiment ?')\n"
+            " property color gagne: Theme.teintePourEtape('gagne').fond\n"
+            " property color nuance: Theme.teinteNouveau.couleurNuance(0, 5)\n"
+            " property color score: Theme.couleurScore(null)\n"
+            " property int ressort: Theme.dureeRessort\n"
+            "}");
+        QVERIFY2(o, qPrintable(chargeur.avertissements().join('\n')));
+        QVERIFY2(chargeur.avertissements().isEmpty(), qPrintable(chargeur.avertissements().join('\n')));
+        QCOMPARE(o->property("montant").toString(), QString::fromUtf8("1\u00A0235\u00A0€"));
+        QCOMPARE(o->property("sansMontant").toString(), QString());
+        QCOMPARE(o->property("nombre").toString(), u"3,0");
+        QCOMPARE(o->property("duree").toString(), u"1 min 01");
+        QCOMPARE(o->property("date").toString(), u"15:05");
+        QCOMPARE(o->property("typo").toString(), QString::fromUtf8("Vraiment\u00A0?"));
+        QCOMPARE(o->property("gagne").value<QColor>(), QColor(0xE6F6EE));
+        QCOMPARE(o->property("nuance").value<QColor>(), QColor(0xA2ACB9));
+        QCOMPARE(o->property("score").value<QColor>(), QColor(0xD9DEE7));
+        QVERIFY(o->property("ressort").toInt() > 300);
+    }
+
     // Every file of the module, alone with its defaults: none is left unloaded.
     void chaqueComposant()
     {
