@@ -1,5 +1,37 @@
 #include "model/ProfilClient.h"
 
+namespace {
+
+bool estBlanc(const QString &t)
+{
+    return t.trimmed().isEmpty();
+}
+
+// A qualification item is kept when it is an object whose name is not blank.
+bool itemQualificationGarde(const NoeudJSON &v)
+{
+    return v.IsObject() && !estBlanc(LecteurJSON(v).decoderTexteSouple("nom"));
+}
+
+// A pitch is empty when its hook, its promise and the text of every benefit
+// are blank; the proofs do not count.
+bool pitchVide(const NoeudJSON &v)
+{
+    LecteurJSON l(v);
+    if (!estBlanc(l.decoderTexteSouple("accroche")) || !estBlanc(l.decoderTexteSouple("promesse")))
+        return false;
+    const NoeudJSON *benefices = l.trouver("benefices");
+    if (benefices && benefices->IsArray()) {
+        for (const auto &b : benefices->GetArray()) {
+            if (b.IsObject() && !estBlanc(LecteurJSON(b).decoderTexteSouple("texte")))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
@@ -7,9 +39,27 @@ std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     ProfilClient r;
     r.id = l.decoderTexteSouple("id");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id")})
-        r.autres.definirValeur(std::nullopt, cle);
+    r.nom = l.decoderTexteSouple("nom");
+    r.typeVente = l.decoderTexteSouple("typeVente", QStringLiteral("B2B"));
+    r.role = l.decoderTexteSouple("role");
+    r.secteur = l.decoderTexteSouple("secteur");
+    r.taille = l.decoderTexteSouple("taille");
+    r.maturite = l.decoderTexteSouple("maturite");
+    r.douleurs = l.decoderListeTextes("douleurs");
+    r.objectifs = l.decoderListeTextes("objectifs");
+    r.declencheurs = l.decoderListeTextes("declencheurs");
+    r.criteres = l.decoderListeTextes("criteres");
+    if (const NoeudJSON *items = l.trouver("qualification"); items && items->IsArray()) {
+        for (const auto &item : items->GetArray()) {
+            if (itemQualificationGarde(item))
+                r.qualification.append(*JSONValeur::depuisJSON(item));
+        }
+    }
+    r.creeLe = l.decoderTexteSouple("creeLe");
+    r.majLe = l.decoderTexteSouple("majLe");
+    if (const NoeudJSON *pitch = l.trouver("pitch"); pitch && pitch->IsObject() && !pitchVide(*pitch))
+        r.pitch = JSONValeur::depuisJSON(*pitch);
+    r.offreId = l.decoderTexteOptionnel("offreId");
     return r;
 }
 
@@ -17,11 +67,20 @@ void ProfilClient::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("nom", nom);
+    e.champ("typeVente", typeVente);
+    e.champ("role", role);
+    e.champ("secteur", secteur);
+    e.champ("taille", taille);
+    e.champ("maturite", maturite);
+    e.champ("douleurs", douleurs);
+    e.champ("objectifs", objectifs);
+    e.champ("declencheurs", declencheurs);
+    e.champ("criteres", criteres);
+    e.champ("qualification", qualification);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
+    e.champ("pitch", pitch);
+    e.champ("offreId", offreId);
     e.finObjet();
 }
