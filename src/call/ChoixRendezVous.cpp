@@ -10,6 +10,8 @@ std::optional<ChoixRendezVous> ChoixRendezVous::depuisJSON(const NoeudJSON &v)
     r.autres = *JSONValeur::depuisJSON(v);
     for (const QString &cle : {QStringLiteral("cle")})
         r.autres.definirValeur(std::nullopt, cle);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

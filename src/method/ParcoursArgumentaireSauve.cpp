@@ -8,6 +8,8 @@ std::optional<ParcoursArgumentaireSauve> ParcoursArgumentaireSauve::depuisJSON(c
     ParcoursArgumentaireSauve r;
 
     r.autres = *JSONValeur::depuisJSON(v);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

@@ -11,6 +11,8 @@ std::optional<QuestionFavorite> QuestionFavorite::depuisJSON(const NoeudJSON &v)
     r.autres = *JSONValeur::depuisJSON(v);
     for (const QString &cle : {QStringLiteral("id"), QStringLiteral("texte")})
         r.autres.definirValeur(std::nullopt, cle);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

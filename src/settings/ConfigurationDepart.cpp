@@ -8,6 +8,8 @@ std::optional<ConfigurationDepart> ConfigurationDepart::depuisJSON(const NoeudJS
     ConfigurationDepart r;
 
     r.autres = *JSONValeur::depuisJSON(v);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 
