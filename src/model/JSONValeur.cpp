@@ -272,10 +272,13 @@ size_t qHash(const JSONValeur &v, size_t seed)
             somme += qHashMulti(0, it.key(), it.value());
         return qHashMulti(seed, h, somme);
     }
-    case JSONValeur::Genre::Tableau:
-        for (const JSONValeur &e : *v.elements())
+    case JSONValeur::Genre::Tableau: {
+        // Held in a local: the optional returned by elements() is a temporary.
+        const JSONValeur::Tableau elements = *v.elements();
+        for (const JSONValeur &e : elements)
             h = qHashMulti(seed, h, e);
         return h;
+    }
     case JSONValeur::Genre::Chaine:
         return qHashMulti(seed, h, *v.texteBrut());
     case JSONValeur::Genre::Nombre: {
