@@ -13,6 +13,7 @@
 struct Contact
 {
     QString id;
+    std::optional<QString> offreId;
     JSONValeur autres; ///< the other members, written back unchanged
 
     static std::optional<Contact> depuisJSON(const NoeudJSON &v);

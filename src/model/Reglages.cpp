@@ -6,8 +6,11 @@ std::optional<Reglages> Reglages::depuisJSON(const NoeudJSON &v)
         return std::nullopt;
     LecteurJSON l(v);
     Reglages r;
-
+    r.offreAffichee = l.decoderTexteSouple("offreAffichee");
+    r.offreConfig = l.decoderTexteSouple("offreConfig");
     r.autres = *JSONValeur::depuisJSON(v);
+    for (const QString &cle : {QStringLiteral("offreAffichee"), QStringLiteral("offreConfig")})
+        r.autres.definirValeur(std::nullopt, cle);
     if (r.autres.entrees()->isEmpty())
         r.autres = JSONValeur();
     return r;
@@ -16,7 +19,8 @@ std::optional<Reglages> Reglages::depuisJSON(const NoeudJSON &v)
 void Reglages::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
-
+    e.champ("offreAffichee", offreAffichee);
+    e.champ("offreConfig", offreConfig);
     if (const JSONValeur::Objet *o = autres.entrees()) {
         for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
             e.cle(it.key());

@@ -12,6 +12,11 @@
 
 struct Reglages
 {
+    /// The offer whose data the pages show: empty for the default offer, "*"
+    /// for all offers, else the id of an offer.
+    QString offreAffichee;
+    /// The offer being configured: empty for the default offer, else an offer id.
+    QString offreConfig;
 
     JSONValeur autres; ///< the other members, written back unchanged
 
