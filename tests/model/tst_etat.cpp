@@ -119,12 +119,13 @@ private Q_SLOTS:
         const QByteArray source =
             "{\"version\":2,\"zivelMemoire\":[\"é/è\",\"\"],\"migrationProfils\":\"x\","
             "\"frameworkIgnorees\":[\"a|b\"],\"zivelMemoireOffres\":{\"of_1\":[\"m\"]},"
-            "\"configurationDepart\":{\"taux\":0.125,\"n\":3},\"argumentaire\":{\"k\":[1.5,-2]},"
-            "\"argumentairesOffres\":{\"of_1\":{\"z\":\"1/2\"}},"
+            "\"configurationDepart\":{\"idsConnus\":[\"fw_1\"],\"revoir\":true},"
+            "\"argumentaire\":{\"jetons\":0.125,\"argumentaire\":{\"pitch\":[1.5,-2]}},"
+            "\"argumentairesOffres\":{\"of_1\":{\"sources\":[\"1/2\"]}},"
             "\"objectifs\":[{\"id\":\"ob_1\",\"cible\":12.75}]}";
         const Etat e = lu(source);
         const QByteArray une = *e.ecrire();
-        QVERIFY(une.contains("0.125"));
+        QVERIFY(une.contains("\"jetons\":0.125"));
         QVERIFY(une.contains("12.75"));
         QVERIFY(une.contains("\"é/è\""));
         const Etat relu = lu(une);
@@ -136,9 +137,8 @@ private Q_SLOTS:
     void nombreNonFiniRefuse()
     {
         Etat e = lu("{\"objectifs\":[{\"id\":\"ob_1\",\"cible\":1}]}");
-        JSONValeur autres = e.objectifs[0].autres;
-        autres.definirValeur(JSONValeur(std::numeric_limits<double>::quiet_NaN()), "cible");
-        e.objectifs[0].autres = autres;
+        QVERIFY(e.ecrire());
+        e.objectifs[0].cible = std::numeric_limits<double>::quiet_NaN();
         QVERIFY(!e.ecrire());
     }
 };
