@@ -4,6 +4,8 @@
 // at a glance. Stored as its raw text ("bleu", "violet"...), which is also its
 // identity; any other text names no colour.
 
+#include "platform/LangueApp.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,7 +32,7 @@ public:
     /// The stored text: "bleu", "violet", "vert", "ambre", "rose", "turquoise".
     QString brut() const;
     /// The display name in the interface language ("fr" or "en").
-    QString libelle(const QString &langue = QStringLiteral("fr")) const;
+    QString libelle(const QString &langue = LangueApp::code()) const;
     /// The colour the interface paints, as "#RRGGBB".
     QString teinte() const;
 

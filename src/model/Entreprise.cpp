@@ -1,36 +1,9 @@
 #include "model/Entreprise.h"
 
 #include "model/CouleurOffre.h"
+#include "model/Graphemes.h"
 
 #include <QHashFunctions>
-#include <QTextBoundaryFinder>
-
-namespace {
-
-// A nested record that is still carried as raw JSON: kept when it is an
-// object, which is what its own reader would require.
-std::optional<JSONValeur> objetBrut(const LecteurJSON &l, std::string_view cle)
-{
-    const NoeudJSON *v = l.trouver(cle);
-    if (!v || !v->IsObject())
-        return std::nullopt;
-    return JSONValeur::depuisJSON(*v);
-}
-
-// The first `n` user-perceived characters, so that a cut never splits an
-// accented letter or an emoji.
-QString premiersCaracteres(const QString &texte, int n)
-{
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, texte);
-    int compte = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        if (++compte == n)
-            return texte.left(graphemes.position());
-    }
-    return texte;
-}
-
-} // namespace
 
 std::optional<QString> registreReconnu(const std::optional<QString> &registre)
 {
@@ -135,7 +108,7 @@ QString Entreprise::libelleOffre(const QString &langue) const
     }
     if (morceaux.isEmpty())
         return langue == QLatin1String("en") ? QStringLiteral("Offer 1") : QStringLiteral("Offre 1");
-    return premiersCaracteres(morceaux.join(QStringLiteral(" \u00B7 ")), 60);
+    return premiersGraphemes(morceaux.join(QStringLiteral(" \u00B7 ")), 60);
 }
 
 QString Entreprise::libelleCourtOffre(const QString &langue) const
@@ -163,9 +136,9 @@ std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
     r.differenciant = l.decoderTexteSouple("differenciant");
     r.preuves = l.decoderListeTextes("preuves");
     r.concurrents = l.decoderListeTextes("concurrents");
-    r.relances = objetBrut(l, "relances");
+    r.relances = l.souple<ReglagesRelances>("relances");
     r.objectionsIgnorees = l.decoderListeTextes("objectionsIgnorees");
-    r.argumentaire = objetBrut(l, "argumentaire");
+    r.argumentaire = l.souple<ArgumentaireEquipe>("argumentaire");
     r.offreParDefaut = l.souple<ReperesOffre>("offreParDefaut");
 
     // Older documents kept the advantage only in `differenciant`; the forms

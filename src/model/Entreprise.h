@@ -4,9 +4,11 @@
 // and the markers of the workspace's default offer. The workspace state holds
 // the company of the default offer; each further offer carries its own.
 
+#include "method/ArgumentaireEquipe.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "model/ReglagesRelances.h"
+#include "platform/LangueApp.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,20 +77,17 @@ struct Entreprise
     QString differenciant;
     QStringList preuves; ///< verifiable facts only
     QStringList concurrents;
-    /// Follow-up settings of this offer (absent: the default settings). Kept
-    /// as its JSON object until the follow-up settings record is in place.
-    std::optional<JSONValeur> relances;
+    /// Follow-up settings of this offer; absent means `ReglagesRelances::parDefaut()`.
+    std::optional<ReglagesRelances> relances;
     QStringList objectionsIgnorees; ///< heard objections never to propose again
-    /// The sales team's playbook set by its manager. Kept as its JSON object
-    /// until the playbook record is in place.
-    std::optional<JSONValeur> argumentaire;
+    std::optional<ArgumentaireEquipe> argumentaire; ///< the team's playbook, set by its manager
     std::optional<ReperesOffre> offreParDefaut;
 
     /// The label of the default offer: company and product names joined by
     /// " · ", at most 60 characters; "Offre 1" when both are blank.
-    QString libelleOffre(const QString &langue = QStringLiteral("fr")) const;
+    QString libelleOffre(const QString &langue = LangueApp::code()) const;
     /// The markers' short name when it is not blank, else `libelleOffre`.
-    QString libelleCourtOffre(const QString &langue = QStringLiteral("fr")) const;
+    QString libelleCourtOffre(const QString &langue = LangueApp::code()) const;
 
     static std::optional<Entreprise> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -21,6 +21,7 @@
 #include "model/QuestionFavorite.h"
 #include "model/Reglages.h"
 #include "model/ResumeOffre.h"
+#include "platform/LangueApp.h"
 #include "settings/ConfigurationDepart.h"
 #include "team/ObjectifLocal.h"
 
@@ -102,10 +103,10 @@ struct Etat
     std::optional<QString> langue(const QString &offre) const;
     std::optional<QString> registre(const QString &offre) const;
     /// The summaries for pickers: the default offer, then the active offers.
-    QList<ResumeOffre> resumesOffres(const QString &langue = QStringLiteral("fr")) const;
+    QList<ResumeOffre> resumesOffres(const QString &langue = LangueApp::code()) const;
     /// The summary of an offer, archived or not; the default offer's otherwise.
     ResumeOffre resumeOffre(const std::optional<QString> &id,
-                            const QString &langue = QStringLiteral("fr")) const;
+                            const QString &langue = LangueApp::code()) const;
     /// Stores a company description: the offer's (stamped `majLe`) when the
     /// id names an offer, else the workspace's own, unstamped.
     void definirEntreprise(const Entreprise &entreprise, const QString &offre, const QString &majLe);

@@ -7,6 +7,7 @@
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
 #include "model/Entreprise.h"
+#include "platform/LangueApp.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ struct OffreVente
 
     /// The label shown for the offer: `nomCourt` trimmed, else `nom` trimmed,
     /// else "Offre sans nom".
-    QString libelle(const QString &langue = QStringLiteral("fr")) const;
+    QString libelle(const QString &langue = LangueApp::code()) const;
 
     static std::optional<OffreVente> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -13,23 +13,6 @@ bool itemQualificationGarde(const NoeudJSON &v)
     return v.IsObject() && !estBlanc(LecteurJSON(v).decoderTexteSouple("nom"));
 }
 
-// A pitch is empty when its hook, its promise and the text of every benefit
-// are blank; the proofs do not count.
-bool pitchVide(const NoeudJSON &v)
-{
-    LecteurJSON l(v);
-    if (!estBlanc(l.decoderTexteSouple("accroche")) || !estBlanc(l.decoderTexteSouple("promesse")))
-        return false;
-    const NoeudJSON *benefices = l.trouver("benefices");
-    if (benefices && benefices->IsArray()) {
-        for (const auto &b : benefices->GetArray()) {
-            if (b.IsObject() && !estBlanc(LecteurJSON(b).decoderTexteSouple("texte")))
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
@@ -57,8 +40,9 @@ std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
     }
     r.creeLe = l.decoderTexteSouple("creeLe");
     r.majLe = l.decoderTexteSouple("majLe");
-    if (const NoeudJSON *pitch = l.trouver("pitch"); pitch && pitch->IsObject() && !pitchVide(*pitch))
-        r.pitch = JSONValeur::depuisJSON(*pitch);
+    r.pitch = l.souple<PitchProfil>("pitch");
+    if (r.pitch && r.pitch->estVide())
+        r.pitch.reset();
     r.offreId = l.decoderTexteOptionnel("offreId");
     return r;
 }

@@ -4,6 +4,7 @@
 // them buy, how to qualify them and the pitch for them. Each profile belongs
 // to one offer of the workspace.
 
+#include "method/PitchProfil.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
 #include "model/JSONValeur.h"
@@ -32,9 +33,7 @@ struct ProfilClient
     QList<JSONValeur> qualification;
     QString creeLe;
     QString majLe;
-    /// The pitch for this profile, never an empty one. Kept as its JSON object
-    /// until the pitch record is in place.
-    std::optional<JSONValeur> pitch;
+    std::optional<PitchProfil> pitch; ///< the pitch for this profile, never an empty one
     std::optional<QString> offreId; ///< absent for the default offer, never empty
 
     static std::optional<ProfilClient> depuisJSON(const NoeudJSON &v);

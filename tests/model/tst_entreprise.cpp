@@ -50,15 +50,20 @@ private Q_SLOTS:
             "\"prix\":\"99 € / mois\",\"cycleVente\":\"3 semaines\",\"promesse\":\"p\","
             "\"positionnement\":{\"avantage\":\"a\",\"marche\":\"m\",\"expertise\":\"x\",\"aimer\":\"l\"}},"
             "\"benefices\":[\"b1\",\"b2\"],\"differenciant\":\"a\",\"preuves\":[\"42 clients\"],"
-            "\"concurrents\":[\"Orbis\"],\"relances\":{\"delai\":3,\"modeles\":[]},"
+            "\"concurrents\":[\"Orbis\"],\"relances\":{\"rythme\":[2,5]},"
             "\"objectionsIgnorees\":[\"trop cher\"],\"argumentaire\":{\"le\":\"2026-01-02\",\"parties\":[\"x\"]},"
             "\"offreParDefaut\":{\"nomCourt\":\"Pro\",\"couleur\":\"rose\",\"langue\":\"en\",\"registre\":\"tu\"}}";
         const Entreprise e = entreprise(source);
         QCOMPARE(e.offre.prix, QStringLiteral("99 € / mois"));
-        QVERIFY(e.relances && e.argumentaire);
+        QCOMPARE(e.relances->rythme, (QList<int>{2, 5}));
+        QCOMPARE(e.argumentaire->parties, QStringList{"x"});
         QCOMPARE(e.offreParDefaut->registre, QStringLiteral("tu"));
-        QCOMPARE(ecrit(e), source);
-        QCOMPARE(entreprise(ecrit(e)), e);
+        // The follow-up settings write their full form; everything else as read.
+        const QByteArray une = ecrit(e);
+        QVERIFY(une.startsWith(source.left(source.indexOf("\"relances\""))));
+        QVERIFY(une.endsWith(source.mid(source.indexOf(",\"objectionsIgnorees\""))));
+        QCOMPARE(entreprise(une), e);
+        QCOMPARE(ecrit(entreprise(une)), une);
     }
 
     void lectureSouple_data()

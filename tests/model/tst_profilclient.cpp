@@ -40,7 +40,7 @@ private Q_SLOTS:
             "\"declencheurs\":[\"t\"],\"criteres\":[\"c\"],"
             "\"qualification\":[{\"id\":\"budget\",\"nom\":\"Budget\",\"questions\":[\"Combien ?\"]}],"
             "\"creeLe\":\"2026-03-04T09:05:00.123Z\",\"majLe\":\"2026-03-05T10:00:00Z\","
-            "\"pitch\":{\"accroche\":\"a\",\"benefices\":[{\"preuve\":\"p\",\"texte\":\"t\"}],\"promesse\":\"\"},"
+            "\"pitch\":{\"accroche\":\"a\",\"promesse\":\"\",\"benefices\":[{\"texte\":\"t\",\"preuve\":\"p\"}]},"
             "\"offreId\":\"of_1\"}";
         const ProfilClient p = *lireJSON<ProfilClient>(profil);
         QCOMPARE(p.qualification.size(), 1);
