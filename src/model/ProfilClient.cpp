@@ -1,20 +1,5 @@
 #include "model/ProfilClient.h"
 
-namespace {
-
-bool estBlanc(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-// A qualification item is kept when it is an object whose name is not blank.
-bool itemQualificationGarde(const NoeudJSON &v)
-{
-    return v.IsObject() && !estBlanc(LecteurJSON(v).decoderTexteSouple("nom"));
-}
-
-} // namespace
-
 std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
@@ -32,12 +17,8 @@ std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
     r.objectifs = l.decoderListeTextes("objectifs");
     r.declencheurs = l.decoderListeTextes("declencheurs");
     r.criteres = l.decoderListeTextes("criteres");
-    if (const NoeudJSON *items = l.trouver("qualification"); items && items->IsArray()) {
-        for (const auto &item : items->GetArray()) {
-            if (itemQualificationGarde(item))
-                r.qualification.append(*JSONValeur::depuisJSON(item));
-        }
-    }
+    r.qualification = l.decoderListeSouple<ItemQualification>("qualification");
+    r.qualification.removeIf([](const ItemQualification &i) { return i.nom.trimmed().isEmpty(); });
     r.creeLe = l.decoderTexteSouple("creeLe");
     r.majLe = l.decoderTexteSouple("majLe");
     r.pitch = l.souple<PitchProfil>("pitch");

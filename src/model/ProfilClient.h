@@ -4,10 +4,10 @@
 // them buy, how to qualify them and the pitch for them. Each profile belongs
 // to one offer of the workspace.
 
+#include "engine/GrilleQualification.h"
 #include "method/PitchProfil.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +28,7 @@ struct ProfilClient
     QStringList objectifs;
     QStringList declencheurs;
     QStringList criteres; ///< in plain words, beside the team's qualification grid
-    /// Qualification items of this profile, each with a non-blank `nom`. Kept
-    /// as their JSON objects until the qualification item record is in place.
-    QList<JSONValeur> qualification;
+    QList<ItemQualification> qualification; ///< each with a non-blank `nom`
     QString creeLe;
     QString majLe;
     std::optional<PitchProfil> pitch; ///< the pitch for this profile, never an empty one

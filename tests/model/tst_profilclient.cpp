@@ -38,7 +38,7 @@ private Q_SLOTS:
             "{\"id\":\"pc_abcdefghijkl\",\"nom\":\"DAF\",\"typeVente\":\"B2C\",\"role\":\"r\",\"secteur\":\"s\","
             "\"taille\":\"10-50\",\"maturite\":\"m\",\"douleurs\":[\"d\"],\"objectifs\":[\"o\"],"
             "\"declencheurs\":[\"t\"],\"criteres\":[\"c\"],"
-            "\"qualification\":[{\"id\":\"budget\",\"nom\":\"Budget\",\"questions\":[\"Combien ?\"]}],"
+            "\"qualification\":[{\"id\":\"budget\",\"nom\":\"Budget\",\"pourquoi\":\"\",\"questions\":[\"Combien ?\"]}],"
             "\"creeLe\":\"2026-03-04T09:05:00.123Z\",\"majLe\":\"2026-03-05T10:00:00Z\","
             "\"pitch\":{\"accroche\":\"a\",\"promesse\":\"\",\"benefices\":[{\"texte\":\"t\",\"preuve\":\"p\"}]},"
             "\"offreId\":\"of_1\"}";
@@ -96,8 +96,8 @@ private Q_SLOTS:
         const ProfilClient p = *lireJSON<ProfilClient>(json);
         QCOMPARE(p.typeVente, typeVente);
         QStringList ids;
-        for (const JSONValeur &item : p.qualification)
-            ids.append(item.valeur("id")->texte());
+        for (const ItemQualification &item : p.qualification)
+            ids.append(item.id);
         QCOMPARE(ids, items);
         QCOMPARE(p.pitch.has_value(), pitch);
         QCOMPARE(p.offreId.value_or("-"), offreId);
