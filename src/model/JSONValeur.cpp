@@ -273,9 +273,10 @@ size_t qHash(const JSONValeur &v, size_t seed)
         return qHashMulti(seed, h, somme);
     }
     case JSONValeur::Genre::Tableau: {
-        // Held in a local: the optional returned by elements() is a temporary.
-        const JSONValeur::Tableau elements = *v.elements();
-        for (const JSONValeur &e : elements)
+        // Held by name: a loop straight over `*v.elements()` would read a
+        // copy already destroyed.
+        const std::optional<JSONValeur::Tableau> elements = v.elements();
+        for (const JSONValeur &e : *elements)
             h = qHashMulti(seed, h, e);
         return h;
     }
