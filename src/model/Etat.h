@@ -21,6 +21,7 @@
 #include "model/QuestionFavorite.h"
 #include "model/Reglages.h"
 #include "model/ResumeOffre.h"
+#include "model/VuesOffre.h"
 #include "platform/LangueApp.h"
 #include "settings/ConfigurationDepart.h"
 #include "team/ObjectifLocal.h"
@@ -28,6 +29,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -115,4 +117,29 @@ struct Etat
     /// offer's markers are created when needed.
     void definirRegistre(const std::optional<QString> &registre, const QString &offre,
                          const QString &majLe);
+
+    // ---- The state seen through offers ----
+    //
+    // A record's offer is `offreIdExistant` of its `offreId`. These functions
+    // only read the state.
+
+    /// The other records of the same person (same e-mail, trimmed, case
+    /// ignored) in other offers, in the order of `contacts`.
+    QList<Contact> fichesAutresOffres(const Contact &contact) const;
+    /// The contacts of an offer that are neither test prospects nor won or lost.
+    qsizetype nombreContactsOuverts(const QString &offre) const;
+    /// Search results limited to the displayed offer, with a hint at another
+    /// offer when nothing matches there.
+    RechercheParOffre filtrerRecherche(const QList<Contact> &resultats, const QString &texte,
+                                       const QString &langue = LangueApp::code()) const;
+    /// The state as the rules engine sees it for one offer: that offer's
+    /// company, records, language and method, and no list of offers.
+    /// `garderFiches` keeps every contact, interaction and call; `idsGardes`
+    /// keeps the contacts and calls with those ids whatever their offer.
+    Etat pourOffre(const QString &offre, bool garderFiches, const QSet<QString> &idsGardes = {}) const;
+    /// The chosen offer as described to the rules engine: its id, its label,
+    /// the other offers' labels and its form of address; none when the
+    /// workspace has no active offer and no form of address applies.
+    std::optional<JSONValeur> contexteOffreMoteur(const QString &offre, bool avecAutres,
+                                                  const QString &langue = LangueApp::code()) const;
 };
