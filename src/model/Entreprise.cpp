@@ -5,13 +5,6 @@
 
 #include <QHashFunctions>
 
-std::optional<QString> registreReconnu(const std::optional<QString> &registre)
-{
-    if (registre == QStringLiteral("tu") || registre == QStringLiteral("vous"))
-        return registre;
-    return std::nullopt;
-}
-
 // ---- Positionnement ----
 
 std::optional<Positionnement> Positionnement::depuisJSON(const NoeudJSON &v)
@@ -77,7 +70,7 @@ std::optional<ReperesOffre> ReperesOffre::depuisJSON(const NoeudJSON &v)
     r.nomCourt = l.decoderTexteSouple("nomCourt");
     r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple("couleur"), CouleurOffre::Bleu);
     r.langue = l.decoderTexteOptionnel("langue");
-    r.registre = registreReconnu(l.decoderTexteOptionnel("registre"));
+    r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel("registre"));
     return r;
 }
 

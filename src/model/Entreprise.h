@@ -4,6 +4,7 @@
 // and the markers of the workspace's default offer. The workspace state holds
 // the company of the default offer; each further offer carries its own.
 
+#include "crm/RegistreContact.h"
 #include "method/ArgumentaireEquipe.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
@@ -59,9 +60,6 @@ struct ReperesOffre
 };
 
 size_t qHash(const ReperesOffre &r, size_t seed = 0);
-
-/// A form of address as stored: kept only when it is exactly "tu" or "vous".
-std::optional<QString> registreReconnu(const std::optional<QString> &registre);
 
 /// The description of a selling company and of its offer.
 struct Entreprise

@@ -139,7 +139,7 @@ void Etat::definirEntreprise(const Entreprise &nouvelle, const QString &offre, c
 void Etat::definirRegistre(const std::optional<QString> &registre, const QString &offre,
                            const QString &majLe)
 {
-    const std::optional<QString> nouveau = registreReconnu(registre);
+    const std::optional<QString> nouveau = RegistreContact::registreValide(registre);
     if (OffreVente *o = trouverOffre(offres, offre)) {
         if (o->registre != nouveau) {
             o->registre = nouveau;

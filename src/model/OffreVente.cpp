@@ -24,7 +24,7 @@ std::optional<OffreVente> OffreVente::depuisJSON(const NoeudJSON &v)
     r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple("couleur"), CouleurOffre::Violet);
     r.entreprise = l.souple<Entreprise>("entreprise").value_or(Entreprise());
     r.langue = l.decoderTexteOptionnel("langue");
-    r.registre = registreReconnu(l.decoderTexteOptionnel("registre"));
+    r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel("registre"));
     r.mention = l.decoderTexteOptionnel("mention");
     r.archivee = l.decoderBooleenSouple("archivee", false);
     r.ordre = l.decoderEntierSouple("ordre").value_or(0);
