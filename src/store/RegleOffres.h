@@ -12,18 +12,6 @@
 
 namespace regleOffres {
 
-/// The trimmed identifier when an offer, archived or not, has exactly it;
-/// otherwise the empty text (the default offer).
-QString offreIdExistant(const Etat &etat, const std::optional<QString> &id);
-/// True for the default offer and for an offer that is not archived.
-bool offreUtilisable(const Etat &etat, const QString &id);
-/// The displayed offer; none while all offers are displayed ("*").
-std::optional<QString> offreAfficheeId(const Etat &etat);
-/// The displayed offer, or while all are displayed the usable offer being
-/// configured, else the default offer.
-QString offreCourante(const Etat &etat);
-/// The offer of a known contact (its offer key), else `offreCourante`.
-QString offreDuContact(const Etat &etat, const QString &contactId);
 /// The offer a new record that names none gets: the current offer, none for
 /// the default offer.
 std::optional<QString> offreNouvelEnregistrement(const Etat &etat);
@@ -36,10 +24,10 @@ QList<T> deLOffre(const Etat &etat, const QList<T> &liste, const std::optional<Q
 {
     if (etat.offres.isEmpty())
         return liste;
-    const QString cle = offreIdExistant(etat, offre);
+    const QString cle = etat.offreIdExistant(offre);
     QList<T> resultat;
     for (const T &r : liste) {
-        if (offreIdExistant(etat, r.offreId) == cle)
+        if (etat.offreIdExistant(r.offreId) == cle)
             resultat.append(r);
     }
     return resultat;

@@ -10,7 +10,7 @@ namespace {
 // The offer of a brief: its own, trimmed, else its contact's current offer.
 QString offreDuBrief(const Etat &etat, const BriefAgenda &b)
 {
-    return b.offre ? b.offre->trimmed() : regleOffres::offreDuContact(etat, b.contactId);
+    return b.offre ? b.offre->trimmed() : etat.offreCourante(b.contactId);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ Contact Store::creerContact(Contact c, const std::optional<QString> &offreId)
     c.majLe = s1;
     const qsizetype existant = position(m_etat.contacts, c.id);
     if (offreId)
-        c.offreId = regleOffres::offreOuAucune(regleOffres::offreIdExistant(m_etat, *offreId));
+        c.offreId = regleOffres::offreOuAucune(m_etat.offreIdExistant(*offreId));
     else if (!c.offreId && c.test != true && existant < 0)
         c.offreId = offreParDefautContact();
 

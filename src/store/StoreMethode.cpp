@@ -20,7 +20,7 @@ constexpr qsizetype longueurQuestionMax = 500;
 
 QString Store::offreCourante() const
 {
-    return regleOffres::offreCourante(m_etat);
+    return m_etat.offreCourante();
 }
 
 std::optional<FrameworkVente> Store::framework(const std::optional<QString> &id) const
@@ -93,9 +93,9 @@ FrameworkVente Store::enregistrerFramework(const FrameworkVente &framework)
         m_etat.frameworks.append(n);
     if (n.parDefaut) {
         const QString s2 = horodatage();
-        const QString cle = regleOffres::offreIdExistant(m_etat, n.offreId);
+        const QString cle = m_etat.offreIdExistant(n.offreId);
         for (FrameworkVente &f : m_etat.frameworks) {
-            if (f.id != n.id && f.parDefaut && regleOffres::offreIdExistant(m_etat, f.offreId) == cle) {
+            if (f.id != n.id && f.parDefaut && m_etat.offreIdExistant(f.offreId) == cle) {
                 f.parDefaut = false;
                 f.majLe = s2;
             }
@@ -108,9 +108,9 @@ FrameworkVente Store::enregistrerFramework(const FrameworkVente &framework)
 void Store::choisirFrameworkParDefaut(const std::optional<QString> &id)
 {
     const QString s = horodatage();
-    const QString cle = regleOffres::offreIdExistant(m_etat, offreCourante());
+    const QString cle = m_etat.offreIdExistant(offreCourante());
     for (FrameworkVente &f : m_etat.frameworks) {
-        if (regleOffres::offreIdExistant(m_etat, f.offreId) != cle)
+        if (m_etat.offreIdExistant(f.offreId) != cle)
             continue;
         const bool voulu = id && f.id == *id && f.actif;
         if (voulu != f.parDefaut) {
@@ -167,7 +167,7 @@ FrameworkVente Store::ajouterQuestionEtape(const QString &frameworkId, const QSt
 
 std::optional<ParcoursArgumentaireSauve> Store::argumentaireDeLOffre(const std::optional<QString> &offre) const
 {
-    const QString cle = regleOffres::offreIdExistant(m_etat, offre);
+    const QString cle = m_etat.offreIdExistant(offre);
     if (cle.isEmpty())
         return m_etat.argumentaire;
     const auto it = m_etat.argumentairesOffres.constFind(cle);

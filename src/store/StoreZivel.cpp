@@ -17,7 +17,7 @@ constexpr qsizetype titreMax = 80;
 
 QStringList Store::memoireZivel(const std::optional<QString> &offre) const
 {
-    const QString id = regleOffres::offreIdExistant(m_etat, offre);
+    const QString id = m_etat.offreIdExistant(offre);
     return id.isEmpty() ? m_etat.zivelMemoire : m_etat.zivelMemoireOffres.value(id);
 }
 
@@ -31,7 +31,7 @@ void Store::enregistrerMemoireZivel(const QStringList &lignes, const std::option
     }
     if (gardees.size() > lignesMemoireMax)
         gardees = gardees.mid(gardees.size() - lignesMemoireMax);
-    const QString id = regleOffres::offreIdExistant(m_etat, offre ? *offre : regleOffres::offreCourante(m_etat));
+    const QString id = m_etat.offreIdExistant(offre ? *offre : m_etat.offreCourante());
     if (memoireZivel(id) == gardees)
         return;
     if (id.isEmpty())
