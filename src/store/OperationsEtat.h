@@ -28,4 +28,23 @@ void fusionnerChoixRendezVous(Etat &etat, const ChoixRendezVous &choix, const QD
 /// start for an event brief, the creation otherwise; an unreadable date counts.
 QSet<QString> briefsAPurger(const QList<BriefAgenda> &briefs, const QDateTime &moment);
 
+/// The date of a call: its start, else its creation; none when neither reads.
+std::optional<QDateTime> dateAppel(const Appel &appel);
+
+/// The calls the retention purge removes: finished calls dated strictly
+/// before `mois` months before `maintenant`, in stored order.
+QList<Appel> appelsAPurger(const Etat &etat, int mois, const QDateTime &maintenant);
+
+/// Removes those calls with the history entries logged for them, then what
+/// `nettoyerApresSuppressionAppels` removes.
+void supprimerAppels(Etat &etat, const QSet<QString> &ids);
+
+/// After calls left the state: their assistant conversations, and the agenda
+/// briefs of their contacts prepared on or after the call (or undated).
+void nettoyerApresSuppressionAppels(Etat &etat, const QList<Appel> &supprimes);
+
+/// Removes a contact with its history entries, its agenda briefs and the
+/// given calls (with what depends on them).
+void retirerContact(Etat &etat, const QString &id, const QSet<QString> &appels);
+
 } // namespace operationsEtat

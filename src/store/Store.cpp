@@ -129,9 +129,12 @@ void Store::sauvegarder(bool synchrone)
     if (m_fichier.isEmpty() || !m_modifie || m_ecritureBloquee)
         return;
     m_modifie = false;
-    if (synchrone)
-        noterResultat(m_ecrivain->ecrireEtAttendre(m_etat, m_fichier));
-    else
+    if (synchrone) {
+        const QString erreur = m_ecrivain->ecrireEtAttendre(m_etat, m_fichier);
+        noterResultat(erreur);
+        if (erreur.isEmpty())
+            supprimerEnregistrementsEnAttente();
+    } else
         m_ecrivain->ecrire(m_etat, m_fichier);
 }
 
@@ -147,6 +150,8 @@ void Store::ecritureTerminee(quint64 numero, const QString &erreur)
     if (numero <= m_dernierNumeroAncienEspace)
         return;
     noterResultat(erreur);
+    if (erreur.isEmpty() && numero > m_numeroAvantSuppression)
+        supprimerEnregistrementsEnAttente();
 }
 
 void Store::noterResultat(const QString &erreur)

@@ -238,6 +238,18 @@ public:
     /// Stores the configuration and writes the state at once when it changed.
     void enregistrerConfigurationDepart(const std::optional<ConfigurationDepart> &configuration);
 
+    // ---- Retention purge and deletion of calls ----
+
+    /// The calls the retention purge would remove; changes nothing.
+    QList<Appel> appelsAPurger(int mois, const QDateTime &maintenant) const;
+    /// Removes the finished calls older than the retention period and writes
+    /// the state at once; their recordings are deleted only once a state
+    /// without them is on disk. Gives the number of calls removed.
+    int appliquerConservation(const std::optional<qint64> &mois, const QDateTime &maintenant);
+    /// Removes one call with what depends on it, writes at once, then deletes
+    /// its recording.
+    void supprimerAppel(const QString &id);
+
     // ---- Team rights ----
 
     /// The user may change shared team data: no backend, no session, or an
@@ -271,6 +283,12 @@ private:
     /// The offer a new contact gets when it names none.
     std::optional<QString> offreParDefautContact() const;
 
+    /// Deletes these recordings once a write that forgets their calls has
+    /// succeeded: the state is written at once, and on failure they wait for
+    /// the next successful write.
+    void supprimerEnregistrementsApresEcriture(const QSet<QString> &ids);
+    void supprimerEnregistrementsEnAttente();
+
     void ecritureTerminee(quint64 numero, const QString &erreur);
     void noterResultat(const QString &erreur);
 
@@ -285,4 +303,7 @@ private:
     std::unique_ptr<Minuteur> m_minuteur;
     std::unique_ptr<EcrivainEtat> m_ecrivain;
     VoisinsStore m_voisins;
+    QSet<QString> m_enregistrementsEnAttente;
+    /// Only a write handed over after this job forgets their calls.
+    quint64 m_numeroAvantSuppression = 0;
 };

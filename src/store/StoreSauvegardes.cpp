@@ -122,6 +122,10 @@ void Store::ouvrirEspace(const QString &fichier, const std::optional<Etat> &depa
     if (m_modifie)
         qCWarning(lcSauvegardes) << "l'espace quitté garde des changements non écrits";
 
+    if (!m_enregistrementsEnAttente.isEmpty()) {
+        qCWarning(lcSauvegardes) << "enregistrements gardés : l'espace quitté n'a pas pu être écrit";
+        m_enregistrementsEnAttente.clear();
+    }
     m_dernierNumeroAncienEspace = m_ecrivain->dernierNumero();
     m_fichier = fichier;
     m_modifie = false;
