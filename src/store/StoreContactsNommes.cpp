@@ -9,23 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-QString *champContact(ChampsContact &champs, const QString &nom)
-{
-    if (nom == QLatin1String("budget"))
-        return &champs.budget;
-    if (nom == QLatin1String("decideur"))
-        return &champs.decideur;
-    if (nom == QLatin1String("echeance"))
-        return &champs.echeance;
-    if (nom == QLatin1String("douleur"))
-        return &champs.douleur;
-    return nullptr;
-}
-
-} // namespace
-
 void Store::changerEtapeContact(const QString &id, const QString &etape)
 {
     modifierContactHorodate(id, [&](Contact &c, const QString &s) {
@@ -108,7 +91,7 @@ void Store::noterProchaineActionProposee(const QString &id, const QString &texte
 void Store::fixerChampContact(const QString &id, const QString &champ, const QString &texte)
 {
     modifierContact(id, [&](Contact &c) {
-        if (QString *f = champContact(c.champs, champ))
+        if (QString *f = qualificationContact::champ(c.champs, champ))
             *f = texte;
     });
 }
@@ -118,7 +101,7 @@ void Store::noterChampEntendu(const QString &id, const QString &cle, const QStri
     modifierContact(id, [&](Contact &c) {
         if (cle == QLatin1String("douleur"))
             return;
-        if (QString *f = champContact(c.champs, cle))
+        if (QString *f = qualificationContact::champ(c.champs, cle))
             *f = valeur;
     });
 }
@@ -128,9 +111,9 @@ void Store::qualifierContact(const QString &id, const ItemQualification &item, c
                              const std::optional<QString> &date)
 {
     modifierContactHorodate(id, [&](Contact &c, const QString &s) {
-        QString *champ = champContact(c.champs, item.champ);
+        QString *champ = qualificationContact::champ(c.champs, item.champ);
         if (!champ)
-            champ = champContact(c.champs, item.id);
+            champ = qualificationContact::champ(c.champs, item.id);
         qualificationContact::noter(c.qualification, champ, item, valeur, preuve, appelId, source, date, s);
     });
 }
