@@ -49,3 +49,10 @@ void ProfilClient::versJSON(EcrivainJSON &e) const
     e.champ("offreId", offreId);
     e.finObjet();
 }
+
+QString ProfilClient::nomAffiche(const QString &langue) const
+{
+    if (!nom.isEmpty())
+        return nom;
+    return langue == QLatin1String("en") ? QStringLiteral("Unnamed profile") : QStringLiteral("Profil sans nom");
+}

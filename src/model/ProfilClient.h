@@ -8,6 +8,7 @@
 #include "method/PitchProfil.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
+#include "platform/LangueApp.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,9 @@ struct ProfilClient
     QString majLe;
     std::optional<PitchProfil> pitch; ///< the pitch for this profile, never an empty one
     std::optional<QString> offreId; ///< absent for the default offer, never empty
+
+    /// `nom` as it stands when not empty, else "Profil sans nom".
+    QString nomAffiche(const QString &langue = LangueApp::code()) const;
 
     static std::optional<ProfilClient> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -227,7 +227,12 @@ QString Store::dossier() const
 
 bool Store::anglais() const
 {
-    return (m_voisins.langue ? m_voisins.langue() : LangueApp::code()) == QLatin1String("en");
+    return langue() == QLatin1String("en");
+}
+
+QString Store::langue() const
+{
+    return m_voisins.langue ? m_voisins.langue() : LangueApp::code();
 }
 
 Moteur &Store::moteur() const

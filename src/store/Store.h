@@ -14,6 +14,8 @@
 #include "model/Etat.h"
 #include "store/EcrivainEtat.h"
 #include "store/ErreurStore.h"
+#include "store/InstantaneEcosysteme.h"
+#include "store/OptionProfil.h"
 #include "store/ReglesContact.h"
 #include "store/Minuteur.h"
 #include "store/VoisinsStore.h"
@@ -99,6 +101,8 @@ public:
     QString dossier() const;
     /// The interface language is English.
     bool anglais() const;
+    /// The interface language, "fr" or "en".
+    QString langue() const;
     Moteur &moteur() const;
 
     // ---- Backups, demo state and workspace switch ----
@@ -206,6 +210,65 @@ public:
     /// Adds a question to a step; throws `ErreurStore` with the refusal.
     FrameworkVente ajouterQuestionEtape(const QString &frameworkId, const QString &etapeId, const QString &question);
     std::optional<ParcoursArgumentaireSauve> argumentaireDeLOffre(const std::optional<QString> &offre) const;
+
+    // ---- Objection library of an offer ----
+
+    using ChangementObjection = std::function<void(ObjectionLib &)>;
+
+    QList<ObjectionLib> objectionsDeLOffre(const std::optional<QString> &offre) const;
+    QList<ObjectionLib> objectionsOffreCourante() const;
+    /// Inserts or replaces one objection: identified, stamped, and a new one
+    /// tied to the offer of a new record when it names none.
+    ObjectionLib enregistrerObjection(ObjectionLib objection);
+    /// The list becomes the whole library of the offer (absent: the current
+    /// one); the objections of that offer it does not carry are gone.
+    void enregistrerObjectionsDeLOffre(QList<ObjectionLib> objections,
+                                       const std::optional<QString> &offre = std::nullopt);
+    /// The one way a stored objection changes: it keeps its identifier and is
+    /// stamped. Nothing at all when no objection has that identifier.
+    void modifierObjection(const QString &id, const ChangementObjection &changement);
+
+    // ---- Customer profiles of an offer ----
+
+    using ChangementProfil = std::function<void(ProfilClient &)>;
+
+    QList<ProfilClient> profilsClientsDeLOffre(const std::optional<QString> &offre) const;
+    /// The first profile with that identifier; none for an empty one.
+    std::optional<ProfilClient> profilClient(const QString &id) const;
+    /// (id, label) of the profiles for the filters: with live offers and no
+    /// offer given, every profile grouped by offer and named with its offer
+    /// when there are several groups; otherwise the profiles of that offer.
+    QList<OptionProfil> libellesProfilsClients(const std::optional<QString> &offre = std::nullopt) const;
+    /// The choices of a profile picker: the empty choice, the offer's profiles,
+    /// then the selected profile when it is elsewhere or was deleted.
+    QList<OptionProfil> optionsProfilsClients(const QString &offre, const QString &selection,
+                                              const QString &libelleVide) const;
+    ProfilClient enregistrerProfilClient(ProfilClient profil);
+    /// The one way a stored profile changes; nothing when no profile has the id.
+    void modifierProfilClient(const QString &id, const ChangementProfil &changement);
+    /// Records that profile criteria and favourite questions were moved into the method.
+    void marquerMigrationProfils();
+
+    // ---- Company and ecosystem of an offer ----
+
+    using ChangementEntreprise = std::function<void(Entreprise &)>;
+
+    /// The company of the current offer (the workspace's own for the default offer).
+    Entreprise entrepriseCourante() const;
+    /// The one way a company changes: the company of that offer (archived or
+    /// not, stamped), else of the current offer; an id that names no offer
+    /// changes the workspace's company, unstamped. Always plans a save.
+    void modifierEntreprise(const std::optional<QString> &offre, const ChangementEntreprise &changement);
+    void enregistrerReglagesRelances(const ReglagesRelances &reglages,
+                                     const std::optional<QString> &offre = std::nullopt);
+    /// Stores, or with none removes, the saved pitch path of an offer.
+    void enregistrerArgumentaire(const std::optional<ParcoursArgumentaireSauve> &parcours,
+                                 const std::optional<QString> &offre = std::nullopt);
+    /// After the company sheet renamed the offer from `ancien` to `nouveau`:
+    /// the offer's names follow, unless its short name is the user's own.
+    void reporterNomOffre(const std::optional<QString> &offre, const QString &ancien, const QString &nouveau);
+    /// Puts an offer's ecosystem back as the snapshot holds it.
+    void restaurerInstantane(const InstantaneEcosysteme &instantane);
 
     // ---- Agenda briefs and meeting choices ----
 
