@@ -10,6 +10,8 @@ std::optional<BriefAgenda> BriefAgenda::depuisJSON(const NoeudJSON &v)
     r.autres = *JSONValeur::depuisJSON(v);
     for (const QString &cle : {QStringLiteral("id")})
         r.autres.definirValeur(std::nullopt, cle);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

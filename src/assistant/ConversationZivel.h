@@ -1,19 +1,30 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// One assistant conversation: the history sent back to the AI model (one JSON
+// text per message) and the thread the user sees.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "assistant/ElementZivel.h"
+
+#include <QList>
+#include <QStringList>
 
 #include <optional>
 
 struct ConversationZivel
 {
     QString id;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString titre;
+    QString mode = QStringLiteral("page"); ///< "page" or "appel"
+    QString creeLe;
+    QString majLe;
+    QStringList messages;
+    QList<ElementZivel> affichage;
+    std::optional<QString> aujourdhui;
+    std::optional<QStringList> memoire;
+    std::optional<QString> appelId;
+    std::optional<QStringList> enAttente;
+    std::optional<QStringList> notesApp;
+    std::optional<QString> offreId;
 
     static std::optional<ConversationZivel> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

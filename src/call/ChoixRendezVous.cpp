@@ -7,9 +7,9 @@ std::optional<ChoixRendezVous> ChoixRendezVous::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     ChoixRendezVous r;
     r.cle = l.decoderTexteSouple("cle");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("cle")})
-        r.autres.definirValeur(std::nullopt, cle);
+    r.type = l.decoderTexteSouple("type");
+    r.but = l.decoderTexteSouple("but");
+    r.debut = l.decoderTexteSouple("debut");
     return r;
 }
 
@@ -17,11 +17,8 @@ void ChoixRendezVous::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("cle", cle);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("type", type);
+    e.champ("but", but);
+    e.champ("debut", debut);
     e.finObjet();
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// The call type and purpose the user chose for one calendar appointment.
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <optional>
 
 struct ChoixRendezVous
 {
-    QString cle;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString cle;   ///< provider, "." and the event's id
+    QString type;  ///< call-type id, or empty
+    QString but;   ///< purpose, at most 300 characters
+    QString debut; ///< appointment start, ISO-8601
 
     static std::optional<ChoixRendezVous> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -7,10 +7,12 @@ std::optional<TacheReunion> TacheReunion::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     TacheReunion r;
     r.id = l.decoderTexteSouple("id");
+    r.appelId = l.decoderTexteSouple("appelId");
     r.texte = l.decoderTexteSouple("texte");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id"), QStringLiteral("texte")})
-        r.autres.definirValeur(std::nullopt, cle);
+    r.echeance = l.decoderTexteSouple("echeance");
+    r.echeanceDite = l.decoderTexteSouple("echeanceDite");
+    r.fait = l.decoderBooleenSouple("fait", false);
+    r.creeLe = l.decoderTexteSouple("creeLe");
     return r;
 }
 
@@ -18,12 +20,11 @@ void TacheReunion::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
+    e.champ("appelId", appelId);
     e.champ("texte", texte);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("echeance", echeance);
+    e.champ("echeanceDite", echeanceDite);
+    e.champ("fait", fait);
+    e.champ("creeLe", creeLe);
     e.finObjet();
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// A task drawn from an action of a meeting report that falls to the user.
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <optional>
 
 struct TacheReunion
 {
-    QString id;
+    QString id;       ///< "tr_", the call's id, "_" and a number
+    QString appelId;
     QString texte;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString echeance; ///< due day "yyyy-MM-dd"
+    QString echeanceDite;
+    bool fait = false;
+    QString creeLe;
 
     static std::optional<TacheReunion> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -11,6 +11,8 @@ std::optional<FrameworkVente> FrameworkVente::depuisJSON(const NoeudJSON &v)
     r.autres = *JSONValeur::depuisJSON(v);
     for (const QString &cle : {QStringLiteral("id"), QStringLiteral("offreId")})
         r.autres.definirValeur(std::nullopt, cle);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

@@ -8,6 +8,8 @@ std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
     Entreprise r;
 
     r.autres = *JSONValeur::depuisJSON(v);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

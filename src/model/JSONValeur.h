@@ -71,6 +71,15 @@ public:
     static std::optional<JSONValeur> depuisTexte(const std::optional<QString> &texte);
     static std::optional<JSONValeur> depuisDonnees(QByteArrayView donnees);
 
+    /// An object or an array read from a model's complete answer: the whole
+    /// text, else the object between its first "{" and its last "}", code
+    /// fences dropped. nullopt when no object can be read.
+    static std::optional<JSONValeur> depuisReponseModele(const QString &texte);
+    /// An object read from a model's answer that may be cut off: the open string
+    /// and brackets are closed, a dangling key dropped, and the text cut back to
+    /// an earlier comma or bracket at most 8 times.
+    static std::optional<JSONValeur> depuisTexteTronque(const QString &texte);
+
     /// Reading as a record field: any JSON value reads.
     static std::optional<JSONValeur> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

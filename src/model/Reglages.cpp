@@ -8,6 +8,8 @@ std::optional<Reglages> Reglages::depuisJSON(const NoeudJSON &v)
     Reglages r;
 
     r.autres = *JSONValeur::depuisJSON(v);
+    if (r.autres.entrees()->isEmpty())
+        r.autres = JSONValeur();
     return r;
 }
 

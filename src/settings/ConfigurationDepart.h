@@ -1,19 +1,29 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// The saved copy of the sales method of the current offer taken when the user
+// starts choosing their method again, with the review flag. Restoring it puts
+// the method back as it was.
 
+#include "engine/FrameworkVente.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+
+#include <QList>
+#include <QStringList>
 
 #include <optional>
 
 struct ConfigurationDepart
 {
+    QString date; ///< moment of the copy, ISO-8601 with milliseconds
+    QList<FrameworkVente> frameworks;
+    QString frameworkEquipeId;
+    QString methode = QStringLiteral("aucune");
+    QStringList idsConnus;
+    bool revoir = false;
 
-    JSONValeur autres; ///< the other members, written back unchanged
+    /// The saved framework named by `frameworkEquipeId`, if any.
+    std::optional<FrameworkVente> frameworkEquipe() const;
 
     static std::optional<ConfigurationDepart> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

@@ -7,9 +7,12 @@ std::optional<ObjectifLocal> ObjectifLocal::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     ObjectifLocal r;
     r.id = l.decoderTexteSouple("id");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id")})
-        r.autres.definirValeur(std::nullopt, cle);
+    r.type = l.decoderTexteSouple("type", r.type);
+    r.cible = l.decoderNombreSouple("cible").value_or(r.cible);
+    r.competence = l.decoderTexteOptionnel("competence");
+    r.actif = l.decoderBooleenSouple("actif", true);
+    r.creeLe = l.decoderTexteSouple("creeLe");
+    r.majLe = l.decoderTexteSouple("majLe");
     return r;
 }
 
@@ -17,11 +20,11 @@ void ObjectifLocal::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("type", type);
+    e.champ("cible", cible);
+    e.champ("competence", competence);
+    e.champ("actif", actif);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
     e.finObjet();
 }

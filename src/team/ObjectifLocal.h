@@ -1,19 +1,23 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// A weekly objective kept in the workspace by a salesperson who is not in a
+// team (for example "at least five questions per call"), measured each week
+// on their own calls.
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <optional>
 
 struct ObjectifLocal
 {
     QString id;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString type = QStringLiteral("questions_par_appel"); ///< raw text of the objective type
+    double cible = 5;
+    std::optional<QString> competence; ///< skill key of a "competence" objective
+    bool actif = true;
+    QString creeLe;
+    QString majLe;
 
     static std::optional<ObjectifLocal> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;
