@@ -1,0 +1,201 @@
+#include "store/Store.h"
+
+#include "model/DecodageSouple.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+QString horodatage()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// "etat-illisible-<stamp>.json", with "-2", "-3"... when that name is taken, so
+// an earlier set-aside file is never overwritten.
+QString nomMisDeCote(const QString &dossier)
+{
+    const QString base = QStringLiteral("etat-illisible-") + horodatage();
+    QString chemin = QDir(dossier).filePath(base + QStringLiteral(".json"));
+    for (int n = 2; QFileInfo::exists(chemin); ++n)
+        chemin = QDir(dossier).filePath(base + QStringLiteral("-%1.json").arg(n));
+    return chemin;
+}
+
+} // namespace
+
+Store::Store(const QString &fichier, std::unique_ptr<Minuteur> minuteur, QObject *parent)
+    : QObject(parent)
+    , m_fichier(fichier)
+    , m_minuteur(minuteur ? std::move(minuteur) : std::make_unique<MinuteurQt>())
+    , m_ecrivain(std::make_unique<EcrivainEtat>())
+{
+    connect(m_ecrivain.get(), &EcrivainEtat::termine, this, &Store::ecritureTerminee);
+    if (!m_fichier.isEmpty()) {
+        QString message;
+        m_etat = charger(m_fichier, &m_ecritureBloquee, &message);
+        m_erreurSauvegarde = message;
+    }
+}
+
+Store::~Store()
+{
+    m_minuteur->annuler();
+}
+
+Etat Store::charger(const QString &fichier, bool *bloque, QString *message)
+{
+    if (bloque)
+        *bloque = false;
+    QFile f(fichier);
+    if (!f.exists())
+        return Etat::initial();
+    if (!f.open(QIODevice::ReadOnly)) {
+        // The file is there but we may not read it: it must never be taken
+        // for a missing one and replaced by an empty state.
+        const QString aCote = nomMisDeCote(QFileInfo(fichier).absolutePath());
+        if (QFile::rename(fichier, aCote)) {
+            if (message)
+                *message = QStringLiteral("Le fichier de données n'a pas pu être lu (%1). Il a été mis de côté "
+                                          "sous le nom %2 et Korvalis repart d'un espace vide.")
+                               .arg(f.errorString(), QFileInfo(aCote).fileName());
+        } else {
+            if (bloque)
+                *bloque = true;
+            if (message)
+                *message = QStringLiteral("Le fichier de données existe mais ne peut pas être lu (%1). "
+                                          "Korvalis ne l'enregistrera pas par-dessus : vérifiez ses droits "
+                                          "d'accès puis relancez l'application.")
+                               .arg(f.errorString());
+        }
+        return Etat::initial();
+    }
+    const QByteArray octets = f.readAll();
+    const bool erreurLecture = f.error() != QFileDevice::NoError;
+    f.close();
+    if (erreurLecture) {
+        if (bloque)
+            *bloque = true;
+        if (message)
+            *message = QStringLiteral("Le fichier de données n'a pas pu être lu entièrement. Korvalis ne "
+                                      "l'enregistrera pas par-dessus : relancez l'application.");
+        return Etat::initial();
+    }
+    if (octets.isEmpty())
+        return Etat::initial();
+    if (std::optional<Etat> etat = Etat::lire(octets))
+        return std::move(*etat);
+    QFile::rename(fichier, nomMisDeCote(QFileInfo(fichier).absolutePath()));
+    return Etat::initial();
+}
+
+void Store::remplacerEtat(Etat etat)
+{
+    m_etat = std::move(etat);
+    marquerModifie();
+}
+
+void Store::marquerModifie()
+{
+    m_modifie = true;
+    Q_EMIT etatChange();
+    planifierSauvegarde();
+}
+
+void Store::definirErreurSauvegarde(const QString &erreur)
+{
+    if (erreur == m_erreurSauvegarde)
+        return;
+    m_erreurSauvegarde = erreur;
+    Q_EMIT erreurSauvegardeChange();
+}
+
+void Store::planifierSauvegarde()
+{
+    if (m_fichier.isEmpty())
+        return;
+    m_minuteur->demarrer(delaiSauvegardeMs, [this] { sauvegarder(false); });
+}
+
+void Store::sauvegarder(bool synchrone)
+{
+    m_minuteur->annuler();
+    if (m_fichier.isEmpty() || !m_modifie || m_ecritureBloquee)
+        return;
+    m_modifie = false;
+    if (synchrone)
+        noterResultat(m_ecrivain->ecrireEtAttendre(m_etat, m_fichier));
+    else
+        m_ecrivain->ecrire(m_etat, m_fichier);
+}
+
+void Store::sauvegarderMaintenant()
+{
+    sauvegarder(true);
+    m_minuteur->annuler();
+    m_ecrivain->attendre();
+}
+
+void Store::ecritureTerminee(quint64, const QString &erreur)
+{
+    noterResultat(erreur);
+}
+
+void Store::noterResultat(const QString &erreur)
+{
+    if (erreur.isEmpty()) {
+        m_echecSignale = false;
+        definirErreurSauvegarde(QString());
+        return;
+    }
+    // The changes did not reach the disk: keep them pending so the next change,
+    // or the save at quit, tries again.
+    m_modifie = true;
+    definirErreurSauvegarde(erreur);
+    if (!m_echecSignale) {
+        m_echecSignale = true;
+        Q_EMIT echecSauvegarde(erreur);
+    }
+}
+
+QString Store::nouvelIdentifiant(const QString &prefixe)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString id = prefixe + QLatin1Char('_');
+    QRandomGenerator *alea = QRandomGenerator::system();
+    for (int i = 0; i < 12; ++i)
+        id += QLatin1Char(alphabet[alea->generate64() % 36]);
+    return id;
+}
+
+QString Store::cleComparaison(const QString &texte)
+{
+    // Fold accents: decompose, then drop the combining marks.
+    const QString decompose = texte.normalized(QString::NormalizationForm_D);
+    QString plie;
+    plie.reserve(decompose.size());
+    for (const QChar c : decompose) {
+        if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
+            || c.category() == QChar::Mark_Enclosing)
+            continue;
+        plie.append(c);
+    }
+    plie = QLocale(QStringLiteral("fr_FR")).toLower(plie);
+    plie.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
+    return plie.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+QString Store::dossierApplication()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir(base).filePath(QStringLiteral("Korvalis"));
+}
