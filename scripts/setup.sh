@@ -12,6 +12,7 @@ PAQUETS=(
   qml6-module-qtqml qml6-module-qtquick-shapes
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-league-spartan locales
+  libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
 )
 
 manquants=()

@@ -1,20 +1,13 @@
 #include "assistant/ConversationZivel.h"
 
+#include "model/DecodageStrict.h"
+
 namespace {
 
 // A list of strings; nullopt as soon as one element is not a string.
 std::optional<QStringList> listeDeChaines(const NoeudJSON *v)
 {
-    if (!v || !v->IsArray())
-        return std::nullopt;
-    QStringList liste;
-    liste.reserve(v->Size());
-    for (const auto &e : v->GetArray()) {
-        if (!e.IsString())
-            return std::nullopt;
-        liste.append(texteDe(e));
-    }
-    return liste;
+    return v ? lireListeChainesStricte(*v) : std::nullopt;
 }
 
 // Messages are JSON texts: a list of strings as is, else each element turned

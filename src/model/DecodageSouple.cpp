@@ -13,6 +13,8 @@ bool estEspaceOuTab(QChar c)
     return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
+} // namespace
+
 QString rognerEspacesEtTabs(const QString &t)
 {
     qsizetype debut = 0, fin = t.size();
@@ -22,6 +24,8 @@ QString rognerEspacesEtTabs(const QString &t)
         --fin;
     return (debut == 0 && fin == t.size()) ? t : t.mid(debut, fin - debut);
 }
+
+namespace {
 
 bool estSautDeLigne(char16_t c)
 {

@@ -35,6 +35,9 @@ void ajouterNombreTexte(std::string &sortie, double x);
 /// text is consumed and the result is finite. Never depends on the process locale.
 std::optional<double> lireNombreC(std::string_view texte);
 
+/// The text without the spaces and tabs at both ends; line breaks stay.
+QString rognerEspacesEtTabs(const QString &t);
+
 /// UTF-8 bytes of a JSON string node as a QString.
 inline QString texteDe(const NoeudJSON &v)
 {

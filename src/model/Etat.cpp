@@ -1,23 +1,9 @@
 #include "model/Etat.h"
 
+#include "model/DecodageStrict.h"
 #include "model/DocumentJSON.h"
 
 namespace {
-
-// An array of JSON strings only; any other element fails the whole entry.
-std::optional<QStringList> listeDeChaines(const NoeudJSON &v)
-{
-    if (!v.IsArray())
-        return std::nullopt;
-    QStringList liste;
-    liste.reserve(v.Size());
-    for (const auto &e : v.GetArray()) {
-        if (!e.IsString())
-            return std::nullopt;
-        liste.append(texteDe(e));
-    }
-    return liste;
-}
 
 // A dictionary read as a whole: one unreadable value empties it; entries with
 // the empty key are then dropped.
@@ -82,7 +68,7 @@ std::optional<Etat> Etat::depuisJSON(const NoeudJSON &v)
 
     etat.zivelMemoire = l.decoderListeTextes("zivelMemoire");
     etat.zivelMemoireOffres =
-        dictionnaire<QStringList>(l.trouver("zivelMemoireOffres"), listeDeChaines);
+        dictionnaire<QStringList>(l.trouver("zivelMemoireOffres"), lireListeChainesStricte);
 
     etat.frameworks = l.decoderListeSouple<FrameworkVente>("frameworks");
     filtrer(etat.frameworks, [](const FrameworkVente &f) { return !f.id.isEmpty(); });

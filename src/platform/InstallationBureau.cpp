@@ -1,0 +1,27 @@
+#include "platform/InstallationBureau.h"
+
+#include "platform/FichierDesktop.h"
+
+#include <QStandardPaths>
+
+namespace InstallationBureau {
+
+QString dossierParDefaut()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
+std::optional<ErreurPlateforme> installerLanceur(const QString &dossier, const QString &executable)
+{
+    return FichierDesktop::ecrire(
+        dossier + u'/' + nomFichier,
+        {{QStringLiteral("Type"), QStringLiteral("Application")},
+         {QStringLiteral("Name"), QStringLiteral("Korvalis")},
+         {QStringLiteral("Comment"), QStringLiteral("Copilote d'appels commerciaux")},
+         {QStringLiteral("Exec"), FichierDesktop::argumentExec(executable) + QStringLiteral(" %u")},
+         {QStringLiteral("Terminal"), QStringLiteral("false")},
+         {QStringLiteral("Categories"), QStringLiteral("Office;")},
+         {QStringLiteral("MimeType"), QStringLiteral("x-scheme-handler/korvalis2;")}});
+}
+
+} // namespace InstallationBureau

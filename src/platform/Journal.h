@@ -1,0 +1,7 @@
+#pragma once
+
+// Logging category of the platform layer.
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlateforme)
