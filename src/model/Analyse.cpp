@@ -34,19 +34,24 @@ std::optional<Analyse> Analyse::depuisJSON(const NoeudJSON &v)
     a.questionsOubliees = l.decoderListeTextes("questionsOubliees");
     a.questionsQuiMarchent = l.decoderListeSouple<QuestionQuiMarche>("questionsQuiMarchent");
     a.questionsQuiMarchent.removeIf([](const QuestionQuiMarche &q) { return q.question.isEmpty(); });
-    if (v.HasMember("qualification"))
-        a.qualification = JSONValeur::depuisJSON(v["qualification"]);
+    // A key that is there, even null or not a list, gives a list.
+    if (v.HasMember("qualification")) {
+        a.qualification = l.decoderListeSouple<ItemEntendu>("qualification");
+        a.qualification->removeIf(
+            [](const ItemEntendu &i) { return i.item.isEmpty() || i.valeur.isEmpty(); });
+    }
     a.prochainesEtapes = l.decoderListeSouple<ProchaineEtape>("prochainesEtapes");
     a.email = l.souple<EmailSuivi>("email").value_or(EmailSuivi());
     a.coaching = l.souple<Coaching>("coaching").value_or(Coaching());
     a.crm = l.souple<CRMAnalyse>("crm").value_or(CRMAnalyse());
-    // A key that is there, even null or not a list, gives a list.
     if (v.HasMember("plafonds"))
         a.plafonds = l.decoderListeSouple<Plafond>("plafonds");
     a.issue = l.souple<IssueAnalyse>("issue");
     a.relances = l.souple<JSONValeur>("relances");
-    a.scoreDetail = l.souple<JSONValeur>("scoreDetail");
-    a.profilAcheteur = l.souple<JSONValeur>("profilAcheteur");
+    a.scoreDetail = l.souple<ScoreDetail>("scoreDetail");
+    a.profilAcheteur = l.souple<ProfilAcheteurDetecte>("profilAcheteur");
+    if (a.profilAcheteur && a.profilAcheteur->levier.isEmpty())
+        a.profilAcheteur.reset();
     a.prospection = l.souple<ProspectionEntendue>("prospection");
     a.identite = l.souple<ProspectionEntendue>("identite");
     a.ficheProposee = l.decoderBooleenStrict("ficheProposee");

@@ -11,6 +11,9 @@
 // never fails inside the object: a part it cannot read takes its default or
 // becomes absent, a list keeps what it can read.
 
+#include "engine/ItemEntendu.h"
+#include "engine/ProfilAcheteur.h"
+#include "engine/SuiviAppel.h"
 #include "model/CRMAnalyse.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
@@ -37,7 +40,7 @@ struct Analyse
     QList<Moment> moments;
     QStringList questionsOubliees;
     QList<QuestionQuiMarche> questionsQuiMarchent;
-    std::optional<JSONValeur> qualification;
+    std::optional<QList<ItemEntendu>> qualification; ///< grid items heard, to merge into the contact
     QList<ProchaineEtape> prochainesEtapes;
     EmailSuivi email;
     Coaching coaching;
@@ -45,8 +48,8 @@ struct Analyse
     std::optional<QList<Plafond>> plafonds;
     std::optional<IssueAnalyse> issue;
     std::optional<JSONValeur> relances;
-    std::optional<JSONValeur> scoreDetail;
-    std::optional<JSONValeur> profilAcheteur;
+    std::optional<ScoreDetail> scoreDetail; ///< split of the score between skills and method
+    std::optional<ProfilAcheteurDetecte> profilAcheteur; ///< never with an empty lever
     std::optional<ProspectionEntendue> prospection;
     std::optional<ProspectionEntendue> identite; ///< identity details heard
     std::optional<bool> ficheProposee; ///< a contact sheet drawn from this call was proposed

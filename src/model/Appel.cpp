@@ -93,14 +93,18 @@ std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
     a.questionsEtapeCochees = siNonVide(l.decoderListeTextes("questionsEtapeCochees"));
     a.phases = siNonVide(l.decoderListeSouple<PhaseAppel>("phases"));
     a.compteId = l.decoderTexteOptionnel("compteId");
-    a.enregistrement = l.souple<JSONValeur>("enregistrement");
+    a.enregistrement = l.souple<EnregistrementAppel>("enregistrement");
+    if (a.enregistrement && a.enregistrement->fichier.isEmpty())
+        a.enregistrement.reset();
     a.moteurTranscription = l.decoderTexteOptionnel("moteurTranscription");
     a.modeleAnalyse = l.decoderTexteOptionnel("modeleAnalyse");
     if (std::optional<qint64> echos = l.decoderEntierSouple("echosRetires"); echos && *echos > 0)
         a.echosRetires = echos;
-    a.qualification = l.souple<JSONValeur>("qualification");
+    QList<QualificationAppel> qualification = l.decoderListeSouple<QualificationAppel>("qualification");
+    qualification.removeIf([](const QualificationAppel &q) { return q.item.isEmpty(); });
+    a.qualification = siNonVide(std::move(qualification));
     a.ponctualite = l.souple<PonctualiteAppel>("ponctualite");
-    a.suivi = l.souple<JSONValeur>("suivi");
+    a.suivi = l.souple<SuiviAppel>("suivi");
     a.offreId = l.decoderTexteOptionnel("offreId");
     a.ressourcesRelance = textesNonVides(l, "ressourcesRelance");
     a.titre = l.decoderTexteOptionnel("titre");

@@ -12,8 +12,11 @@
 
 #include "call/AudioDiffere.h"
 #include "call/CompteRendu.h"
+#include "call/EnregistrementAppel.h"
 #include "call/ParticipantReunion.h"
 #include "call/TempsParoleMesure.h"
+#include "engine/QualificationAppel.h"
+#include "engine/SuiviAppel.h"
 #include "model/Analyse.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
@@ -60,13 +63,13 @@ struct Appel
     std::optional<QStringList> questionsEtapeCochees;
     std::optional<QList<PhaseAppel>> phases;
     std::optional<QString> compteId; ///< account of the user who made the call
-    std::optional<JSONValeur> enregistrement;
+    std::optional<EnregistrementAppel> enregistrement; ///< local recording, never without a file
     std::optional<QString> moteurTranscription;
     std::optional<QString> modeleAnalyse;
     std::optional<qint64> echosRetires; ///< transcript pieces removed as echo; above 0 when set
-    std::optional<JSONValeur> qualification;
+    std::optional<QList<QualificationAppel>> qualification; ///< grid items heard during the call
     std::optional<PonctualiteAppel> ponctualite;
-    std::optional<JSONValeur> suivi;
+    std::optional<SuiviAppel> suivi; ///< how the call followed its sales method
     std::optional<QString> offreId;
     std::optional<QStringList> ressourcesRelance; ///< library resources to send with the follow-ups
     std::optional<QString> titre;

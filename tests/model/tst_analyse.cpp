@@ -70,6 +70,9 @@ private Q_SLOTS:
             R"("etapeAppliquee":true,"typesCouverts":["decouverte"]},)"
             R"("plafonds":[{"dimension":"global","max":60,"raison":"pas de décideur"}],)"
             R"("issue":{"proposee":"gagne","raison":"r","preuve":"p"},)"
+            R"("qualification":[{"item":"budget","nom":"Budget","valeur":"10 k€","preuve":"p"}],)"
+            R"("scoreDetail":{"competences":70,"deroule":60,"part":30},)"
+            R"("profilAcheteur":{"levier":"securite","second":"argent","preuve":"p"},)"
             R"("prospection":{"issue":"a_rappeler","prenom":"","nom":"","poste":"","entreprise":"",)"
             R"("telephone":"","email":""},"ficheProposee":true,"meta":{"version":3,"sources":["ia"]}})";
         const Analyse a = lu<Analyse>(json);
@@ -91,6 +94,18 @@ private Q_SLOTS:
         row("plafonds-vide", R"({"plafonds":[]})", "plafonds", "[]");
         row("plafonds-objet", R"({"plafonds":{"max":3}})", "plafonds", "[]");
         row("plafonds-absents", "{}", "plafonds", "absent");
+        row("qualification-null", R"({"qualification":null})", "qualification", "[]");
+        row("qualification-vide", R"({"qualification":[]})", "qualification", "[]");
+        row("qualification-absente", "{}", "qualification", "absent");
+        row("qualification-filtree",
+            R"({"qualification":[{"item":"budget","valeur":""},{"item":"","valeur":"x"},)"
+            R"({"item":"delai","nom":"Délai","valeur":"juin","preuve":"p"},42]})",
+            "qualification", R"([{"item":"delai","nom":"Délai","preuve":"p","valeur":"juin"}])");
+        row("levier-vide", R"({"profilAcheteur":{"levier":"","second":"argent"}})", "profilAcheteur", "absent");
+        row("levier", R"({"profilAcheteur":{"levier":"securite"}})", "profilAcheteur",
+            R"({"levier":"securite","preuve":"","second":""})");
+        row("score-detail-null", R"({"scoreDetail":null})", "scoreDetail", "absent");
+        row("score-detail-texte", R"({"scoreDetail":"80"})", "scoreDetail", "absent");
         row("methode-140", R"({"methode":{"score":140}})", "methode", R"({"etapes":[],"nom":"","score":100})");
         row("methode-moins-5", R"({"methode":{"score":-5}})", "methode", R"({"etapes":[],"nom":"","score":0})");
         row("methode-texte", R"({"methode":{"score":"72"}})", "methode", R"({"etapes":[],"nom":"","score":72})");

@@ -50,7 +50,10 @@ private Q_SLOTS:
             R"("momentsMarques":[{"id":"m1","tMs":3,"note":"n"}],"notes":[{"id":"n1","tMs":2,"texte":" t "}],)"
             R"("questionsCochees":[],"etapesCochees":["e1"],"criteresCoches":["k"],)"
             R"("questionsEtapeCochees":["q"],"phases":[{"phase":"ouverture","tMs":0}],"compteId":"u",)"
+            R"("enregistrement":{"fichier":"ap_1.mp4","dureeSec":125.4,"taille":1048576,"video":false},)"
             R"("moteurTranscription":"soniox","modeleAnalyse":"m","echosRetires":3,)"
+            R"("qualification":[{"item":"budget","valeur":"10 k€","preuve":"p","source":"ecoute","tMs":5000}],)"
+            R"("suivi":{"tempsAuto":["ouverture"],"rappel":"r","levier":{"levier":"argent"},"tours":4},)"
             R"("ponctualite":{"rdvDebut":"r","retardCommercialSec":-60,"prospectAbsent":false,)"
             R"("prospectInconnu":true},"offreId":"of_1","ressourcesRelance":["r1"],"titre":"T",)"
             R"("objectifsAjoutes":["a"],"questionsAjoutees":["b"],"compteRendu":{"titre":"CR","resume":"",)"
@@ -65,6 +68,9 @@ private Q_SLOTS:
         QCOMPARE(a.ponctualite->retardCommercialSec, -60);
         QVERIFY(a.estAnalyse());
         QVERIFY(a.aCompteRendu());
+        QVERIFY(a.enregistrement && !a.enregistrement->video);
+        QCOMPARE(a.qualification->first().tMs, 5000);
+        QCOMPARE(a.suivi->tours, 4);
     }
 
     void lectureTolerante_data()
@@ -97,6 +103,11 @@ private Q_SLOTS:
         row("participants-sans-ref", R"({"participants":[{"nom":"x"}]})", "participants", "absent");
         row("audio-sans-fichier", R"({"audioDiffere":{"canaux":1}})", "audioDiffere", "absent");
         row("prospection-sans-session", R"({"prospection":{"niche":"n"}})", "prospection", "absent");
+        row("enregistrement-sans-fichier", R"({"enregistrement":{"dureeSec":3}})", "enregistrement", "absent");
+        row("qualification-sans-item", R"({"qualification":[{"item":"","valeur":"x"}]})", "qualification",
+            "absent");
+        row("qualification-vide", R"({"qualification":[]})", "qualification", "absent");
+        row("suivi-illisible", R"({"suivi":true})", "suivi", "absent");
         row("differe-texte", R"({"differe":"true"})", "differe", "absent");
         row("analyse-illisible", R"({"analyse":[]})", "analyse", "absent");
         row("compte-rendu-null", R"({"compteRendu":null})", "compteRendu", "absent");

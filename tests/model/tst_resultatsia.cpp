@@ -1,4 +1,5 @@
 #include "model/ProfilDepuisTexte.h"
+#include "model/ResultatsAide.h"
 #include "model/ScenarioDemo.h"
 #include "support/AllerRetourJSON.h"
 #include "support/EnvironnementTest.h"
@@ -12,6 +13,35 @@ class TstResultatsIA : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { kvtest::preparerEnvironnement(); }
+
+    void aidesEnAppel()
+    {
+        const auto o = lu<ResultatObjection>(
+            R"({"objection":"Trop cher","aDire":12,"relance":true,"qualification":{"item":"budget"}})");
+        QCOMPARE(o.aDire, QStringLiteral("12"));
+        QCOMPARE(o.relance, QStringLiteral("true"));
+        QVERIFY(o.qualification.isEmpty());
+        QVERIFY(kvtest::faitAllerRetour(o));
+
+        const auto q = lu<ResultatQuestions>(
+            R"({"questions":[{"question":"Qui signe ?","but":"décideur"},"Et le budget ?",)"
+            R"({"question":"Quand ?","pour":"délai"}],"qualification":[{"itemId":"budget","valeur":"5 k€"}]})");
+        QCOMPARE(q.questions.size(), 2);
+        QCOMPARE(q.questions[0].question, QStringLiteral("Qui signe ?"));
+        QCOMPARE(q.questions[1].question, QStringLiteral("Quand ?"));
+        QCOMPARE(q.qualification.size(), 1);
+        QVERIFY(kvtest::faitAllerRetour(q));
+
+        const auto r = lu<ResultatRecap>(
+            "{\"points\":\"  Budget validé\\t\\n \\t \\n\\tDécideur : Paul \",\"pointsOuverts\":[\"Délai\",3,{}]}");
+        QCOMPARE(r.points, (QStringList{"Budget validé", "Décideur : Paul"}));
+        QCOMPARE(r.pointsOuverts, (QStringList{"Délai", "3"}));
+        QVERIFY(kvtest::faitAllerRetour(r));
+
+        const auto libre = lu<ResultatLibre>(R"({"reponse":"Oui","aDire":null})");
+        QCOMPARE(kvtest::ecrit(libre), QByteArray(R"({"reponse":"Oui","aDire":""})"));
+        QVERIFY(!lireJSON<ResultatLibre>("\"Oui\""));
+    }
 
     void scenarioDemo()
     {
