@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -151,6 +152,12 @@ std::optional<double> lireNombreSouple(const NoeudJSON &v)
     for (char &c : s) {
         if (c == ',')
             c = '.';
+    }
+    // Spaces are every Unicode space (a no-break space after a number
+    // included), as for the other readers; plain ASCII takes the fast path.
+    if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        const QByteArray rogne = rognerEspacesEtTabs(QString::fromStdString(s)).toUtf8();
+        return lireNombreC(std::string_view(rogne.constData(), size_t(rogne.size())));
     }
     size_t debut = 0, fin = s.size();
     while (debut < fin && (s[debut] == ' ' || s[debut] == '\t'))

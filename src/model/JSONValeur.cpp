@@ -272,10 +272,14 @@ size_t qHash(const JSONValeur &v, size_t seed)
             somme += qHashMulti(0, it.key(), it.value());
         return qHashMulti(seed, h, somme);
     }
-    case JSONValeur::Genre::Tableau:
-        for (const JSONValeur &e : *v.elements())
+    case JSONValeur::Genre::Tableau: {
+        // Held by name: a loop straight over `*v.elements()` would read a
+        // copy already destroyed.
+        const std::optional<JSONValeur::Tableau> elements = v.elements();
+        for (const JSONValeur &e : *elements)
             h = qHashMulti(seed, h, e);
         return h;
+    }
     case JSONValeur::Genre::Chaine:
         return qHashMulti(seed, h, *v.texteBrut());
     case JSONValeur::Genre::Nombre: {

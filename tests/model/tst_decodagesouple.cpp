@@ -95,6 +95,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("attendu");
         QTest::newRow("nombre") << QByteArray(R"({"v":2.5})") << true << 2.5;
         QTest::newRow("virgule") << QByteArray(R"({"v":" 12,5\t"})") << true << 12.5;
+        QTest::newRow("espace insécable") << QByteArray("{\"v\":\"\u00a02,5\u202f\"}") << true << 2.5;
+        QTest::newRow("saut de ligne en tête") << QByteArray(R"({"v":"\n3"})") << false << 0.0;
+        QTest::newRow("deux virgules") << QByteArray(R"({"v":"1,2,3"})") << false << 0.0;
         QTest::newRow("exposant") << QByteArray(R"({"v":"1e3"})") << true << 1000.0;
         QTest::newRow("mot") << QByteArray(R"({"v":"douze"})") << false << 0.0;
         QTest::newRow("suffixe") << QByteArray(R"({"v":"12 €"})") << false << 0.0;
