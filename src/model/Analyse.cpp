@@ -47,7 +47,7 @@ std::optional<Analyse> Analyse::depuisJSON(const NoeudJSON &v)
     if (v.HasMember("plafonds"))
         a.plafonds = l.decoderListeSouple<Plafond>("plafonds");
     a.issue = l.souple<IssueAnalyse>("issue");
-    a.relances = l.souple<JSONValeur>("relances");
+    a.relances = l.souple<SequenceRelance>("relances");
     a.scoreDetail = l.souple<ScoreDetail>("scoreDetail");
     a.profilAcheteur = l.souple<ProfilAcheteurDetecte>("profilAcheteur");
     if (a.profilAcheteur && a.profilAcheteur->levier.isEmpty())

@@ -19,6 +19,7 @@
 #include "model/EcrivainJSON.h"
 #include "model/JSONValeur.h"
 #include "model/MethodeAnalyse.h"
+#include "model/SequenceRelance.h"
 #include "model/PartiesAnalyse.h"
 #include "prospecting/ProspectionEntendue.h"
 
@@ -47,7 +48,7 @@ struct Analyse
     CRMAnalyse crm;
     std::optional<QList<Plafond>> plafonds;
     std::optional<IssueAnalyse> issue;
-    std::optional<JSONValeur> relances;
+    std::optional<SequenceRelance> relances; ///< follow-up sequence proposed after the call
     std::optional<ScoreDetail> scoreDetail; ///< split of the score between skills and method
     std::optional<ProfilAcheteurDetecte> profilAcheteur; ///< never with an empty lever
     std::optional<ProspectionEntendue> prospection;

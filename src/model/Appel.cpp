@@ -77,7 +77,7 @@ std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
     a.aides = l.decoderListeSouple<Aide>("aides");
     a.detections = l.decoderListeSouple<Detection>("detections");
     a.metriques = l.souple<Metriques>("metriques");
-    a.brief = l.souple<JSONValeur>("brief");
+    a.brief = l.souple<Brief>("brief");
     a.analyse = l.souple<Analyse>("analyse");
     a.erreur = l.decoderTexteOptionnel("erreur");
     a.creeLe = l.decoderTexteSouple("creeLe");
@@ -87,7 +87,10 @@ std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
     // Blank notes are dropped; the others keep their spaces.
     a.notes.removeIf([](const NoteAppel &n) { return n.texte.trimmed().isEmpty(); });
     a.questionsCochees = l.decoderListeTextesOptionnelle("questionsCochees");
-    a.prochaineEtape = l.souple<JSONValeur>("prochaineEtape");
+    // A due date alone does not make a next step.
+    a.prochaineEtape = l.souple<ProchaineAction>("prochaineEtape");
+    if (a.prochaineEtape && a.prochaineEtape->texte.isEmpty())
+        a.prochaineEtape.reset();
     a.etapesCochees = l.decoderListeTextesOptionnelle("etapesCochees");
     a.criteresCoches = siNonVide(l.decoderListeTextes("criteresCoches"));
     a.questionsEtapeCochees = siNonVide(l.decoderListeTextes("questionsEtapeCochees"));

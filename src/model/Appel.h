@@ -18,10 +18,11 @@
 #include "engine/QualificationAppel.h"
 #include "engine/SuiviAppel.h"
 #include "model/Analyse.h"
+#include "model/Brief.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
 #include "model/ElementsAppel.h"
-#include "model/JSONValeur.h"
+#include "model/ProchaineAction.h"
 #include "prospecting/ProspectionAppel.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ struct Appel
     QList<Aide> aides;
     QList<Detection> detections;
     std::optional<Metriques> metriques;
-    std::optional<JSONValeur> brief;
+    std::optional<Brief> brief; ///< pre-call brief used
     std::optional<Analyse> analyse;
     std::optional<QString> erreur; ///< last failure of the call's processing
     QString creeLe;
@@ -57,7 +58,7 @@ struct Appel
     QList<MomentMarque> momentsMarques;
     QList<NoteAppel> notes;
     std::optional<QStringList> questionsCochees;
-    std::optional<JSONValeur> prochaineEtape;
+    std::optional<ProchaineAction> prochaineEtape; ///< next step agreed in the call
     std::optional<QStringList> etapesCochees;
     std::optional<QStringList> criteresCoches;
     std::optional<QStringList> questionsEtapeCochees;

@@ -10,8 +10,7 @@ std::optional<CRMAnalyse> CRMAnalyse::depuisJSON(const NoeudJSON &v)
     c.probabilite = l.decoderNombreSouple("probabilite").value_or(0);
     c.resumeInteraction = l.decoderTexteSouple("resumeInteraction");
     c.prochaineAction = l.decoderTexteSouple("prochaineAction");
-    if (const NoeudJSON *champs = l.trouver("champs"); champs && champs->IsObject())
-        c.champs = *JSONValeur::depuisJSON(*champs);
+    c.champs = l.souple<ChampsContact>("champs").value_or(ChampsContact());
     // A key that is there, even null, says the question was settled.
     if (v.HasMember("etapeAppliquee"))
         c.etapeAppliquee = l.decoderBooleenSouple("etapeAppliquee", false);

@@ -4,9 +4,9 @@
 // pipeline stage, probability, history summary, next action, qualification
 // notes and the call types the call covered.
 
+#include "model/ChampsContact.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <QStringList>
 
@@ -18,10 +18,7 @@ struct CRMAnalyse
     double probabilite = 0;
     QString resumeInteraction;
     QString prochaineAction;
-    JSONValeur champs = JSONValeur::objet({{QStringLiteral("budget"), QString()},
-                                          {QStringLiteral("decideur"), QString()},
-                                          {QStringLiteral("echeance"), QString()},
-                                          {QStringLiteral("douleur"), QString()}});
+    ChampsContact champs; ///< qualification notes to fill on the contact
     std::optional<bool> etapeAppliquee; ///< whether the suggested stage was applied
     QStringList typesCouverts; ///< call types the call covered
 

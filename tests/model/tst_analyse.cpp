@@ -71,7 +71,7 @@ private Q_SLOTS:
             R"("plafonds":[{"dimension":"global","max":60,"raison":"pas de décideur"}],)"
             R"("issue":{"proposee":"gagne","raison":"r","preuve":"p"},)"
             R"("qualification":[{"item":"budget","nom":"Budget","valeur":"10 k€","preuve":"p"}],)"
-            R"("scoreDetail":{"competences":70,"deroule":60,"part":30},)"
+            R"("scoreDetail":{"competences":70,"deroule":60,"part":30},"relances":{"note":"Relancer jeudi"},)"
             R"("profilAcheteur":{"levier":"securite","second":"argent","preuve":"p"},)"
             R"("prospection":{"issue":"a_rappeler","prenom":"","nom":"","poste":"","entreprise":"",)"
             R"("telephone":"","email":""},"ficheProposee":true,"meta":{"version":3,"sources":["ia"]}})";
@@ -79,6 +79,8 @@ private Q_SLOTS:
         QVERIFY(kvtest::faitAllerRetour(a));
         QCOMPARE(a.methode.etapes.first().criteres.size(), 1);
         QCOMPARE(a.crm.typesCouverts, QStringList{"decouverte"});
+        QCOMPARE(a.crm.champs.budget, QStringLiteral("10 k€"));
+        QCOMPARE(a.relances->note, QStringLiteral("Relancer jeudi"));
         QCOMPARE(champEcrit(a, QStringLiteral("meta")), QByteArray(R"({"sources":["ia"],"version":3})"));
     }
 
@@ -143,6 +145,10 @@ private Q_SLOTS:
         row("score-enorme", R"({"score":1e15})", "score", "0");
         row("oubliees-texte", "{\"questionsOubliees\":\"Qui signe ?\\nQuand ?\"}", "questionsOubliees",
             R"(["Qui signe ?","Quand ?"])");
+        row("relances-null", R"({"relances":null})", "relances", "absent");
+        row("champs-illisibles", R"({"crm":{"champs":"budget ok","typesCouverts":null}})", "crm",
+            R"({"champs":{"budget":"","decideur":"","douleur":"","echeance":""},)"
+            R"("etapeSuggeree":"","probabilite":0,"prochaineAction":"","resumeInteraction":"","typesCouverts":[]})");
         row("prospection-illisible", R"({"prospection":[1]})", "prospection", "absent");
     }
     void lectureTolerante()

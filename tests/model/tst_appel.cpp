@@ -46,9 +46,11 @@ private Q_SLOTS:
             R"("detections":[{"tMs":-3,"categorie":"prix","extrait":"cher"}],)"
             R"("metriques":{"dureeSec":125.5,"partVous":40,"partProspect":60,"questionsVous":7,)"
             R"("plusLongMonologueSec":30,"motsParMinute":150,"interruptions":1,"nbEchanges":22},)"
+            R"("brief":{"pointsCles":["Budget serré"],"ouverture":"Bonjour"},)"
             R"("analyse":{"score":70},"erreur":"e","creeLe":"c","majLe":"m",)"
             R"("momentsMarques":[{"id":"m1","tMs":3,"note":"n"}],"notes":[{"id":"n1","tMs":2,"texte":" t "}],)"
-            R"("questionsCochees":[],"etapesCochees":["e1"],"criteresCoches":["k"],)"
+            R"("questionsCochees":[],"prochaineEtape":{"texte":"Envoyer le devis","echeance":"2026-03-10"},)"
+            R"("etapesCochees":["e1"],"criteresCoches":["k"],)"
             R"("questionsEtapeCochees":["q"],"phases":[{"phase":"ouverture","tMs":0}],"compteId":"u",)"
             R"("enregistrement":{"fichier":"ap_1.mp4","dureeSec":125.4,"taille":1048576,"video":false},)"
             R"("moteurTranscription":"soniox","modeleAnalyse":"m","echosRetires":3,)"
@@ -71,6 +73,8 @@ private Q_SLOTS:
         QVERIFY(a.enregistrement && !a.enregistrement->video);
         QCOMPARE(a.qualification->first().tMs, 5000);
         QCOMPARE(a.suivi->tours, 4);
+        QCOMPARE(a.brief->ouverture, QStringLiteral("Bonjour"));
+        QCOMPARE(a.prochaineEtape->echeance, QStringLiteral("2026-03-10"));
     }
 
     void lectureTolerante_data()
