@@ -3,10 +3,9 @@
 #include "engine/ContenuBilingue.h"
 #include "engine/DemoAppelGuide.h"
 #include "engine/TexteJSON.h"
-#include "model/Etat.h"
 
-VueEtatMoteur::VueEtatMoteur(const Etat &etat, bool appelGuideEnCours, DemoAppelGuide *demo)
-    : m_etat(etat), m_appelGuideEnCours(appelGuideEnCours), m_demo(demo)
+VueEtatMoteur::VueEtatMoteur(Etat etat, bool appelGuideEnCours, DemoAppelGuide *demo)
+    : m_etat(std::move(etat)), m_appelGuideEnCours(appelGuideEnCours), m_demo(demo)
 {
 }
 

@@ -4,12 +4,12 @@
 // of one offer, its methods in the interface language and completed with the
 // built-in call flows when they have none, the guided call's demo content
 // while that call runs, without the collections the script never reads, and
-// the offer's description. It reads the state it is given and changes nothing;
-// it lives as long as one push.
+// the offer's description. It keeps its own copy of the state (the lists are
+// shared, not copied), so the state it was given may change or go meanwhile.
 
 #include "engine/EtatPourMoteur.h"
+#include "model/Etat.h"
 
-struct Etat;
 class DemoAppelGuide;
 
 class VueEtatMoteur : public EtatPourMoteur
@@ -17,7 +17,7 @@ class VueEtatMoteur : public EtatPourMoteur
 public:
     /// `appelGuideEnCours`: the guided practice call runs, so `demo` (when
     /// given) replaces the company, the customer profiles and the objections.
-    explicit VueEtatMoteur(const Etat &etat, bool appelGuideEnCours = false,
+    explicit VueEtatMoteur(Etat etat, bool appelGuideEnCours = false,
                            DemoAppelGuide *demo = nullptr);
 
     QString texteVuePourOffre(const QString &offreId, bool tous, const QSet<QString> &garder,
@@ -26,7 +26,7 @@ public:
     QString offreIdExistant(const std::optional<QString> &offreId) const override;
 
 private:
-    const Etat &m_etat;
+    Etat m_etat;
     bool m_appelGuideEnCours;
     DemoAppelGuide *m_demo;
 };
