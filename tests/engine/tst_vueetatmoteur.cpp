@@ -6,12 +6,15 @@
 #include "engine/VueEtatMoteur.h"
 #include "model/Etat.h"
 #include "support/EnvironnementTest.h"
+#include "support/Identifiants.h"
 
 #include <QTest>
 
 #include <limits>
 
 using namespace referentielTest;
+
+using kvtest::ids;
 
 namespace {
 
@@ -48,15 +51,6 @@ T avecOffre(const char *id, const char *offre)
     T r;
     r.id = QString::fromUtf8(id);
     r.offreId = opt(offre);
-    return r;
-}
-
-template<typename T>
-QStringList ids(const QList<T> &liste)
-{
-    QStringList r;
-    for (const T &e : liste)
-        r.append(e.id);
     return r;
 }
 
