@@ -246,6 +246,8 @@ public:
     ProfilClient enregistrerProfilClient(ProfilClient profil);
     /// The one way a stored profile changes; nothing when no profile has the id.
     void modifierProfilClient(const QString &id, const ChangementProfil &changement);
+    /// The favourite questions become this list, each identified and stamped.
+    void remplacerQuestionsFavorites(QList<QuestionFavorite> questions);
     /// Records that profile criteria and favourite questions were moved into the method.
     void marquerMigrationProfils();
 

@@ -115,6 +115,20 @@ void Store::modifierProfilClient(const QString &id, const ChangementProfil &chan
     marquerModifie();
 }
 
+void Store::remplacerQuestionsFavorites(QList<QuestionFavorite> questions)
+{
+    for (QuestionFavorite &q : questions) {
+        const QString s = horodatage();
+        if (q.id.isEmpty())
+            q.id = nouvelIdentifiant(QStringLiteral("qf"));
+        if (q.creeLe.isEmpty())
+            q.creeLe = s;
+        q.majLe = s;
+    }
+    m_etat.questionsFavorites = questions;
+    marquerModifie();
+}
+
 void Store::marquerMigrationProfils()
 {
     m_etat.migrationProfils = horodatage();

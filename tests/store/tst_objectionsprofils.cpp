@@ -1,9 +1,11 @@
 #include "BancStore.h"
 #include "store/ChangementsEcosysteme.h"
+#include "support/Identifiants.h"
 
 #include <QTest>
 
 using namespace bancStore;
+using kvtest::ids;
 
 namespace {
 
@@ -24,15 +26,6 @@ ProfilClient profil(const QString &id, const std::optional<QString> &offre, cons
     p.offreId = offre;
     p.nom = nom;
     return p;
-}
-
-template<typename T>
-QStringList ids(const QList<T> &l)
-{
-    QStringList r;
-    for (const T &x : l)
-        r.append(x.id);
-    return r;
 }
 
 QStringList libelles(const QList<OptionProfil> &l)
@@ -288,6 +281,29 @@ private Q_SLOTS:
         QCOMPARE(p.pitch.has_value(), pitch);
         if (pitch)
             QCOMPARE(p.pitch->accroche, QStringLiteral("Bonjour"));
+    }
+
+    void questionsFavoritesRemplacees()
+    {
+        Banc b;
+        QuestionFavorite gardee;
+        gardee.id = QStringLiteral("qf_1");
+        gardee.texte = QStringLiteral("Qui décide ?");
+        gardee.creeLe = QStringLiteral("c0");
+        QuestionFavorite nouvelle;
+        nouvelle.texte = QStringLiteral("Quel budget ?");
+        b.etat([&](Etat &e) { e.questionsFavorites = {gardee, gardee}; });
+        const QString s = b.prochainTampon();
+        b.store.remplacerQuestionsFavorites({gardee, nouvelle});
+        const QList<QuestionFavorite> &l = b.store.etat().questionsFavorites;
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l[0].creeLe, QStringLiteral("c0"));
+        QCOMPARE(l[0].majLe, s);
+        QVERIFY(l[1].id.startsWith(QStringLiteral("qf_")));
+        QCOMPARE(l[1].creeLe, l[1].majLe);
+        b.store.remplacerQuestionsFavorites({});
+        QVERIFY(b.store.etat().questionsFavorites.isEmpty());
+        QCOMPARE(b.sauvegardesPlanifiees(), 2);
     }
 
     void migrationMarquee()
