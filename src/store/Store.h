@@ -11,6 +11,7 @@
 // write stays pending (retried at the next change and at quit) while the user
 // is told once.
 
+#include "model/CouleurOffre.h"
 #include "model/Etat.h"
 #include "store/EcrivainEtat.h"
 #include "store/ErreurStore.h"
@@ -314,6 +315,63 @@ public:
     /// Removes one call with what depends on it, writes at once, then deletes
     /// its recording.
     void supprimerAppel(const QString &id);
+
+    // ---- Offers ----
+
+    /// Deletes an offer with what depends on it (see `operationsEtat::retirerOffre`)
+    /// and writes at once; its stored resource files go once that write succeeded.
+    void supprimerOffre(const QString &id);
+    /// Renames an offer (empty id: the default offer); the company's offer
+    /// name follows when it was the old label or empty.
+    void renommerOffre(const QString &id, const QString &nom);
+
+    // ---- Displayed offer, colour, register and profiles by offer ----
+
+    /// An offer id, the empty text (default offer) or "*" (all offers);
+    /// an archived or unknown offer is refused.
+    void choisirOffreAffichee(const QString &id);
+    /// Live offers exist and all of them are displayed.
+    bool offreAChoisir() const;
+    std::optional<QString> registreOffreCourante() const;
+    void definirRegistreOffreCourante(const std::optional<QString> &registre);
+    /// The colour an offer is drawn in; none while the workspace has no live
+    /// offer or when `autorisee` is false.
+    std::optional<CouleurOffre> couleurOffre(const QString &id, bool autorisee = true) const;
+    /// For each offer of the pickers, its profiles.
+    QList<std::pair<ResumeOffre, QList<ProfilClient>>> profilsParOffre() const;
+    QList<ProfilClient> profilsToutesOffres() const;
+    /// Moves a profile to a usable offer (empty: the default offer).
+    void rattacherProfilOffre(const QString &id, const QString &offre);
+
+    // ---- Views without test prospects, and contact lookups ----
+
+    /// The contacts that are not the test prospect, in stored order.
+    QList<Contact> contactsHorsTest() const;
+    /// The calls of neither the test prospect nor the guided tour's practice.
+    QList<Appel> appelsHorsTest() const;
+    /// Those of the displayed offer; all of them while all are displayed.
+    QList<Contact> contactsOffreActive() const;
+    QList<Appel> appelsOffreActive() const;
+    /// The contacts of the displayed offer, or of the offer being configured
+    /// while all are displayed.
+    QList<Contact> contactsOffreAffichee() const;
+    /// The contacts a typed text finds, best first; an empty text gives every
+    /// contact, the most recently changed first.
+    QList<Contact> contactsCorrespondants(const QString &texte) const;
+    /// A contact's history entries, newest first.
+    QList<Interaction> interactionsDuContact(const QString &id) const;
+    /// A contact's calls, newest first (practice calls included).
+    QList<Appel> appelsDuContact(const QString &id) const;
+    /// Removes every meeting task with that id and gives the first; nothing
+    /// (and no save) when none has it.
+    std::optional<TacheReunion> retirerTacheReunion(const QString &id);
+
+    // ---- One person in several offers ----
+
+    void deplacerContactVersOffre(const QString &id, const QString &offre);
+    /// The sheet of the same person in the target offer: an existing one, or
+    /// a new copy created like any contact. None for an unknown contact.
+    std::optional<Contact> suivreContactDansOffre(const QString &id, const QString &offre);
 
     // ---- Team rights ----
 

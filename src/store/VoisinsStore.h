@@ -12,6 +12,7 @@
 #include "store/ReglesContact.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,8 @@ struct VoisinsStore
     /// value; absent: "choisirRegistre" of the rules engine.
     std::function<std::optional<RegistreContact>(const std::optional<RegistreContact> &, const QString &)>
         choisirRegistre;
+    /// The calls made to practise during the guided tour; absent: none.
+    std::function<QSet<QString>()> appelsEssai;
     /// The id of the method the calls follow in an offer; absent: none.
     std::function<QString(const Store &, const QString &offre)> choisirFramework;
 };
