@@ -186,6 +186,72 @@ public:
     void toucherContact(const QString &id);
     void mettreEtapeDemo(const QString &id);
 
+    // ---- Calls ----
+
+    using ChangementAppel = std::function<void(Appel &)>;
+
+    /// The first call with that identifier; none for an empty one.
+    std::optional<Appel> appel(const QString &id) const;
+    /// Inserts a call, or replaces the stored one with its identifier, with
+    /// identifier, stamps and offer settled (`offreId` given: that offer when
+    /// it exists, else none). Gives the call as stored.
+    Appel ajouterAppel(Appel appel, const std::optional<QString> &offreId = std::nullopt);
+    /// The one way a stored call changes: the change runs on the first call
+    /// with that identifier, which keeps its identifier and is stamped; the
+    /// follow-up engine and the agenda brief are told. Nothing at all when no
+    /// call has it.
+    void modifierAppel(const QString &id, const ChangementAppel &changement);
+    void marquerAnalyseEnCours(const QString &id);
+    /// Analysis run again; a call without duration takes `finMs`, rounded to the second.
+    void relancerAnalyseAppel(const QString &id, qint64 finMs);
+    void reprendreAppelInterrompu(const QString &id, qint64 finMs);
+    void marquerAppelInterrompu(const QString &id);
+    void marquerEchecAnalyse(const QString &id, const QString &message);
+    void enregistrerMetriquesAppel(const QString &id, const Metriques &metriques);
+    void enregistrerAnalyseAppel(const QString &id, const Metriques &metriques, const Analyse &analyse,
+                                 const std::optional<QString> &modele);
+    void enregistrerCompteRendu(const QString &id, const CompteRendu &compteRendu);
+    /// The history entry of a meeting report takes its title and summary.
+    void noterCompteRenduInteraction(const QString &id, const QString &titre, const CompteRendu &compteRendu);
+
+    // ---- Named call changes ----
+
+    void fixerQuestionsCochees(const QString &id, const QStringList &questions);
+    void fixerEtapesCochees(const QString &id, const QStringList &etapes);
+    /// An empty list removes the field.
+    void fixerCriteresCoches(const QString &id, const QStringList &criteres);
+    void fixerQuestionsEtapeCochees(const QString &id, const QStringList &questions);
+    void fixerNotesAppel(const QString &id, const QList<NoteAppel> &notes);
+    void fixerMomentsMarques(const QString &id, const QList<MomentMarque> &moments);
+    void fixerProchaineEtapeAppel(const QString &id, const std::optional<ProchaineAction> &etape);
+    void fixerQualificationAppel(const QString &id, const QList<QualificationAppel> &qualification);
+    void fixerBriefAppel(const QString &id, const Brief &brief);
+    void fixerSuiviAppel(const QString &id, const SuiviAppel &suivi);
+    void noterAideUtile(const QString &id, const QString &aideId, bool utile);
+    void ajouterRessourceRelanceAppel(const QString &id, const QString &ressourceId);
+    /// The audio kept for transcription after the call: the last component of
+    /// the writer's file path, its channels and the call's language.
+    void enregistrerAudioDiffere(const QString &id, const QString &cheminFichier, int canaux, const QString &langue);
+    void noterOctetsTranscrits(const QString &id, qint64 octets);
+    /// The segments transcribed after the call join the transcript; the kept
+    /// audio is no longer waiting.
+    void fusionnerTranscriptionDifferee(const QString &id, const QList<Segment> &segments);
+    void retirerEnregistrementAppel(const QString &id);
+    /// An empty title removes it; the text is not trimmed.
+    void renommerAppel(const QString &id, const QString &titre);
+    void changerContactAppel(const QString &id, const std::optional<QString> &contactId);
+    void marquerEtapeAppliquee(const QString &id);
+    void marquerFicheTraitee(const QString &id);
+    /// Replaces the step at that position of the analysis's method; a
+    /// position outside the list changes no step.
+    void modifierEtapeMethodeAnalyse(const QString &id, qsizetype position, const EtapeMethode &etape);
+    void enregistrerEmailSuivi(const QString &id, const QString &objet, const QString &corps);
+    void fixerRelancesAnalyse(const QString &id, const SequenceRelance &sequence);
+    void rattacherContactProspection(const QString &id, const QString &contactId);
+    void marquerCarteMiseAJour(const QString &id);
+    /// `carte`: "ajoute", "non_cree", "maj" or "inchange".
+    void noterCarteProspection(const QString &id, const QString &carte);
+
     // ---- Sales methods of an offer ----
     // Methods handed out are in the interface language, except what
     // `enregistrerFramework` and `ajouterQuestionEtape` give back.
@@ -405,6 +471,10 @@ private:
     void reglesRelance(Contact &apres, const std::optional<Contact> &avant, const QString &horodatage) const;
     /// The offer a new contact gets when it names none.
     std::optional<QString> offreParDefautContact() const;
+
+    /// What every change of a call ends with, inside the same change: the
+    /// follow-up engine is told, then the agenda brief of its meeting.
+    void signalerChangementAppel(const Appel &appel, const QString &horodatage);
 
     /// Deletes these recordings once a write that forgets their calls has
     /// succeeded: the state is written at once, and on failure they wait for

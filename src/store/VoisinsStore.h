@@ -19,6 +19,7 @@
 #include <functional>
 
 class Moteur;
+struct Etat;
 class Store;
 
 /// What the account tells of the signed-in user, for the team rights.
@@ -62,6 +63,12 @@ struct VoisinsStore
     /// value; absent: "choisirRegistre" of the rules engine.
     std::function<std::optional<RegistreContact>(const std::optional<RegistreContact> &, const QString &)>
         choisirRegistre;
+    /// Tells the follow-up engine about a changed call (wakes its sleeping
+    /// contact, moves a running sequence), changing `contacts` in place;
+    /// absent: the engine is not there and the contacts stay as they were.
+    std::function<void(const Appel &, QList<Contact> &contacts, const QString &horodatage)> signalerAppelAuxRelances;
+    /// Links a finished call to the agenda brief of its meeting; absent: nothing.
+    std::function<void(const Appel &, Etat &)> rattacherAppelAuBrief;
     /// The calls made to practise during the guided tour; absent: none.
     std::function<QSet<QString>()> appelsEssai;
     /// The id of the method the calls follow in an offer; absent: none.
