@@ -29,6 +29,18 @@ struct IssueAffaire
     };
 };
 
+/// The outcome of a prospecting call for its contact, and which of the
+/// prospecting session's two changes applies it: filing the call, or later
+/// applying the outcome kept with a filed call.
+struct IssueProspection
+{
+    enum class Changement { Classement, Application };
+
+    QString etape; ///< a pipeline stage identifier of the catalog, or anything else
+    QString prochaineAction;
+    QString echeance;
+};
+
 /// The rules engine's answer to an event of a follow-up sequence; nullopt
 /// when the engine fails, which leaves the sequence as it was.
 using EvenementRelance = std::function<std::optional<SequenceRelance>(const SequenceRelance &, const JSONValeur &)>;

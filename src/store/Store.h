@@ -182,6 +182,10 @@ public:
     void enrichirContact(const QString &id);
     void enregistrerFicheEntreprise(const QString &id, const FicheEntreprise &fiche);
     void marquerBetaTesteur(const QString &id, bool oui);
+    /// Filing a prospecting call sets the stage (a catalog stage, else
+    /// "contacte") and the next action (removed without text); applying a
+    /// kept outcome later changes only what it carries.
+    void noterIssueProspection(const QString &id, const IssueProspection &issue, IssueProspection::Changement changement);
     void remplacerContact(const QString &id, const Contact &contact);
     void toucherContact(const QString &id);
     void mettreEtapeDemo(const QString &id);

@@ -3,6 +3,7 @@
 
 #include "store/Store.h"
 
+#include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"
 #include "model/Graphemes.h"
@@ -241,4 +242,27 @@ void Store::toucherContact(const QString &id)
 void Store::mettreEtapeDemo(const QString &id)
 {
     modifierContact(id, [](Contact &c) { c.etape = QStringLiteral("demo"); });
+}
+
+void Store::noterIssueProspection(const QString &id, const IssueProspection &issue,
+                                  IssueProspection::Changement changement)
+{
+    const bool etapeConnue = Catalogue::partage().trouverEtape(issue.etape).has_value();
+    modifierContactHorodate(id, [&](Contact &c, const QString &s) {
+        if (changement == IssueProspection::Changement::Classement) {
+            c.etape = etapeConnue ? issue.etape : QStringLiteral("contacte");
+            if (issue.prochaineAction.isEmpty())
+                c.prochaineAction.reset();
+            else
+                c.prochaineAction = ProchaineAction{issue.prochaineAction, issue.echeance};
+            return;
+        }
+        if (etapeConnue && issue.etape != c.etape) {
+            const QString precedente = c.etape;
+            c.etape = issue.etape;
+            reglesContact::changerEtape(c, precedente, s);
+        }
+        if (!issue.prochaineAction.isEmpty())
+            c.prochaineAction = ProchaineAction{issue.prochaineAction, issue.echeance};
+    });
 }

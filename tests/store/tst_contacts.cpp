@@ -463,6 +463,42 @@ private Q_SLOTS:
         QVERIFY(!b.store.contact(QStringLiteral("ct_1"))->registre);
         QCOMPARE(b.sauvegardesPlanifiees(), 1);
     }
+
+    void issueDeProspection_data()
+    {
+        QTest::addColumn<bool>("classement");
+        QTest::addColumn<QString>("etape");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("etapeAttendue");
+        QTest::addColumn<QString>("actionAttendue");
+        QTest::newRow("classé, étape du catalogue") << true << "decouverte" << "Rappeler" << "decouverte" << "Rappeler";
+        QTest::newRow("classé, étape inconnue, sans texte") << true << "rappel" << "" << "contacte" << "";
+        QTest::newRow("appliqué, étape inconnue") << false << "rappel" << "" << "nouveau" << "Ancienne";
+        QTest::newRow("appliqué, autre étape") << false << "perdu" << "Relancer" << "perdu" << "Relancer";
+    }
+    void issueDeProspection()
+    {
+        QFETCH(bool, classement);
+        QFETCH(QString, etape);
+        QFETCH(QString, texte);
+        QFETCH(QString, etapeAttendue);
+        QFETCH(QString, actionAttendue);
+        Banc b;
+        b.etat([](Etat &e) {
+            e.contacts = {nouveau(QStringLiteral("ct_1"))};
+            e.contacts[0].prochaineAction = ProchaineAction{QStringLiteral("Ancienne"), QStringLiteral("2026-01-01")};
+        });
+        const IssueProspection issue{etape, texte, QStringLiteral("2026-06-01")};
+        b.store.noterIssueProspection(QStringLiteral("ct_1"), issue,
+                                      classement ? IssueProspection::Changement::Classement
+                                                 : IssueProspection::Changement::Application);
+        const Contact c = *b.store.contact(QStringLiteral("ct_1"));
+        QCOMPARE(c.etape, etapeAttendue);
+        QCOMPARE(c.prochaineAction ? c.prochaineAction->texte : QString(), actionAttendue);
+        if (etapeAttendue == QLatin1String("perdu"))
+            QCOMPARE(c.etapeAvantIssue, QStringLiteral("nouveau"));
+        QCOMPARE(b.sauvegardesPlanifiees(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstContacts)
