@@ -385,6 +385,9 @@ public:
     /// Removes one call with what depends on it, writes at once, then deletes
     /// its recording.
     void supprimerAppel(const QString &id);
+    /// Attaches the recordings found on disk to the calls that have none (a
+    /// call's own recording is kept); gives how many calls changed.
+    int appliquerEnregistrements(const QMap<QString, EnregistrementAppel> &enregistrements);
 
     // ---- Offers ----
 

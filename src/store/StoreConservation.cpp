@@ -34,6 +34,23 @@ void Store::supprimerAppel(const QString &id)
     supprimerEnregistrementsApresEcriture({id});
 }
 
+int Store::appliquerEnregistrements(const QMap<QString, EnregistrementAppel> &enregistrements)
+{
+    int changes = 0;
+    for (Appel &a : m_etat.appels) {
+        if (a.enregistrement)
+            continue;
+        const auto it = enregistrements.constFind(a.id);
+        if (it == enregistrements.cend())
+            continue;
+        a.enregistrement = *it;
+        ++changes;
+    }
+    if (changes > 0)
+        marquerModifie();
+    return changes;
+}
+
 void Store::supprimerEnregistrementsApresEcriture(const QSet<QString> &ids)
 {
     m_enregistrementsEnAttente.unite(ids);

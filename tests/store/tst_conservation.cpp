@@ -1,26 +1,20 @@
 #include "BancStore.h"
 #include "store/FichiersEspace.h"
 #include "store/OperationsEtat.h"
+#include "support/Identifiants.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 using namespace bancStore;
+using kvtest::ids;
 
 namespace {
 
 Appel appel(const char *json)
 {
     return lire<Appel>(json);
-}
-
-QStringList ids(const QList<Appel> &l)
-{
-    QStringList r;
-    for (const Appel &a : l)
-        r.append(a.id);
-    return r;
 }
 
 void enregistrement(const QString &dossierEspace, const QString &id)
@@ -170,6 +164,25 @@ private Q_SLOTS:
         QVERIFY(sansAppels.interactions.isEmpty() && sansAppels.briefsAgenda.isEmpty());
         operationsEtat::retirerContact(e, QStringLiteral("ct_1"), {QStringLiteral("ap_1")});
         QVERIFY(e.appels.isEmpty());
+    }
+
+    void enregistrementsRattaches()
+    {
+        Banc b;
+        b.etat([](Etat &e) {
+            e.appels = {appel("{\"id\":\"a1\"}"), appel("{\"id\":\"a2\",\"enregistrement\":{\"fichier\":\"a2.mp4\"}}"),
+                        appel("{\"id\":\"a3\"}")};
+        });
+        EnregistrementAppel trouve;
+        trouve.fichier = QStringLiteral("autre.mp4");
+        QCOMPARE(b.store.appliquerEnregistrements({{QStringLiteral("a2"), trouve}, {QStringLiteral("a9"), trouve}}), 0);
+        QCOMPARE(b.sauvegardesPlanifiees(), 0);
+        QCOMPARE(b.store.appliquerEnregistrements({{QStringLiteral("a1"), trouve}, {QStringLiteral("a2"), trouve}}), 1);
+        QCOMPARE(b.store.etat().appels[0].enregistrement, trouve);
+        QCOMPARE(b.store.etat().appels[1].enregistrement->fichier, QStringLiteral("a2.mp4"));
+        QVERIFY(!b.store.etat().appels[2].enregistrement);
+        QCOMPARE(b.sauvegardesPlanifiees(), 1);
+        QVERIFY(!QFile::exists(b.chemin)); // the ordinary delayed save
     }
 };
 
