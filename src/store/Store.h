@@ -22,6 +22,7 @@
 #include "store/VoisinsStore.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <QSet>
@@ -74,6 +75,15 @@ public:
     void sauvegarder(bool synchrone);
     /// Writes any unsaved change and waits for every write already queued.
     void sauvegarderMaintenant();
+
+    /// The application's store, which the application makes once: with
+    /// `KV_TEST_MOTEUR` exactly "1", a store in memory on the rules script's
+    /// demonstration state (a failed load keeps the initial state); otherwise
+    /// a store on "etat.json" of the active workspace, whose folder is asked
+    /// only then.
+    static std::unique_ptr<Store> creerPartage(const QProcessEnvironment &environnement,
+                                               const std::function<QString()> &dossierActif,
+                                               VoisinsStore voisins = {});
 
     /// Reads a state file. Absent or empty: the initial state. Not a state: set
     /// aside as "etat-illisible-<stamp>.json" and the initial state. Present but
