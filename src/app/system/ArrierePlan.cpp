@@ -20,11 +20,14 @@ ArrierePlan::ArrierePlan(IconeBarreMenus &icone, Preferences &preferences, Conne
     , m_actions(std::move(actions))
 {
     m_minuteur.setInterval(periodeMs);
-    connect(&m_minuteur, &QTimer::timeout, this, [this] {
-        mettreAJourPolitique();
-        if (m_misesAJour)
-            m_misesAJour->installerSiSeule(m_seuleDepuis);
-    });
+    connect(&m_minuteur, &QTimer::timeout, this, &ArrierePlan::tic);
+}
+
+void ArrierePlan::tic()
+{
+    mettreAJourPolitique();
+    if (m_misesAJour)
+        m_misesAJour->installerSiSeule(m_seuleDepuis);
 }
 
 bool ArrierePlan::modeTest() const

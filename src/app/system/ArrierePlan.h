@@ -74,6 +74,9 @@ public:
     void definirMisesAJour(MisesAJour *misesAJour) { m_misesAJour = misesAJour; }
     /// Follows the window and the call: starts or clears `seuleDepuis`.
     void mettreAJourPolitique();
+    /// Every minute: the window and call check, then a background install of
+    /// a ready update when the application has been alone long enough.
+    void tic();
     /// Just before the main window is shown.
     void avantAffichageFenetre();
     /// The onboarding flag of the state, each time the state changes; equal
