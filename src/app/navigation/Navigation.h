@@ -13,11 +13,14 @@
 
 #include <functional>
 
+class QJSEngine;
+class QQmlEngine;
+
 class Navigation : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("La navigation est partagée : Partages::navigation().")
+    QML_SINGLETON
     /// Key of the page view: the host replaces its view when it changes.
     Q_PROPERTY(QString cleHote READ cleHote NOTIFY ecranChange)
     /// Case of the normalised page ("ficheContact").
@@ -31,6 +34,9 @@ class Navigation : public QObject
     Q_PROPERTY(bool peutRevenir READ peutRevenir NOTIFY historiqueChange)
 
 public:
+    /// The shared instance, for QML.
+    static Navigation *create(QQmlEngine *, QJSEngine *);
+
     static constexpr int tailleHistorique = 50;
 
     explicit Navigation(QObject *parent = nullptr);

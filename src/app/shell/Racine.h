@@ -24,11 +24,14 @@ class Navigation;
 /// The onboarding decision: change nothing, show the wizard again, or skip it.
 enum class DecisionOnboarding { Aucune, Reprendre, Passer };
 
+class QJSEngine;
+class QQmlEngine;
+
 class Racine : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Partagée : Partages::racine().")
+    QML_SINGLETON
     /// The start-up has created the store: the content can be shown.
     Q_PROPERTY(bool pret READ pret NOTIFY pretChange)
     /// "chargement", "app", "connexion", "codeMFA", "motDePasse", "entreprise",
@@ -47,6 +50,9 @@ class Racine : public QObject
     Q_PROPERTY(QSize tailleFenetre READ tailleFenetre NOTIFY tailleFenetreChange)
 
 public:
+    /// The shared instance, for QML.
+    static Racine *create(QQmlEngine *, QJSEngine *);
+
     /// The gate screen of the account, computed by the account layer.
     struct Porte
     {

@@ -16,15 +16,21 @@
 
 class Preferences;
 
+class QJSEngine;
+class QQmlEngine;
+
 class ConnexionAuDemarrage : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Partagée : Partages::connexionAuDemarrage().")
+    QML_SINGLETON
     Q_PROPERTY(bool actif READ actif NOTIFY statutChange)
     Q_PROPERTY(QString erreur READ erreurTexte NOTIFY erreurChange)
 
 public:
+    /// The shared instance, for QML.
+    static ConnexionAuDemarrage *create(QQmlEngine *, QJSEngine *);
+
     /// Set once the default was applied or the user chose.
     static inline const QString cleDefautApplique = QStringLiteral("kv.demarrage.defautApplique");
 

@@ -13,16 +13,22 @@
 #include <functional>
 #include <optional>
 
+class QJSEngine;
+class QQmlEngine;
+
 class MiseAJourRequise : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Partagée : Partages::miseAJourRequise().")
+    QML_SINGLETON
     Q_PROPERTY(bool bandeauVisible READ bandeauVisible NOTIFY changement)
     Q_PROPERTY(QString titre READ titre CONSTANT)
     Q_PROPERTY(QString corps READ corps NOTIFY changement)
 
 public:
+    /// The shared instance, for QML.
+    static MiseAJourRequise *create(QQmlEngine *, QJSEngine *);
+
     explicit MiseAJourRequise(QObject *parent = nullptr) : QObject(parent) {}
 
     /// The version sent with every backend request: the application's

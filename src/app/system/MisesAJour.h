@@ -22,11 +22,14 @@
 
 class Preferences;
 
+class QJSEngine;
+class QQmlEngine;
+
 class MisesAJour : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Partagé : Partages::misesAJour().")
+    QML_SINGLETON
     Q_PROPERTY(bool actif READ actif NOTIFY etatChange)
     Q_PROPERTY(QString raison READ raisonTexte NOTIFY etatChange)
     Q_PROPERTY(QString versionPrete READ versionPreteTexte NOTIFY etatChange)
@@ -35,6 +38,9 @@ class MisesAJour : public QObject
     Q_PROPERTY(QString alerteVersion READ alerteVersion NOTIFY alerteChange)
 
 public:
+    /// The shared instance, for QML.
+    static MisesAJour *create(QQmlEngine *, QJSEngine *);
+
     /// Names of the build settings that give the framework's public key and
     /// feed address.
     static inline const QString entreeCle = QStringLiteral("KV_MISES_A_JOUR_CLE");
