@@ -186,11 +186,13 @@ QStringList objectionsAPreparer(const QList<EtapeFramework> &temps, const Stats 
         for (const auto &o : s.objections)
             entendues.append({o.libelle, qint64(o.fois)});
     }
-    return objectionsAPreparer(temps, entendues, [&](const QString &id) {
+    // A std::function argument makes the plain overload the exact match.
+    const std::function<QString(const QString &)> libelle = [&](const QString &id) {
         for (const auto &o : bibliotheque) {
             if (o.id == id)
                 return QString(o.libelle);
         }
         return QString();
-    });
+    };
+    return objectionsAPreparer(temps, entendues, libelle);
 }

@@ -134,6 +134,14 @@ void GrilleQualification::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+size_t qHash(const GrilleQualification &g, size_t seed)
+{
+    size_t h = qHashMulti(seed, g.methode, g.nom, g.genre);
+    for (const ItemQualification &i : g.items)
+        h = qHash(i, h);
+    return h;
+}
+
 GrilleQualification GrilleQualification::normalisee() const
 {
     GrilleQualification g;

@@ -82,3 +82,5 @@ struct GrilleQualification
     /// The summary of a qualification-list choice of the cycle page.
     static QString resumeChoix(const QString &choix);
 };
+
+size_t qHash(const GrilleQualification &g, size_t seed = 0);

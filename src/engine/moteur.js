@@ -416,7 +416,15 @@ var Moteur = (function () {
 
         donnees: function () {
             if (!donneesEnTexte[langue]) {
-                donneesEnTexte[langue] = JSON.stringify(localiser(DONNEES, langue));
+                var d = localiser(DONNEES, langue);
+                // The sales-method tables come from their own part of the script.
+                if (typeof donneesMethode === "function") {
+                    var methode = donneesMethode();
+                    for (var cle in methode) {
+                        d[cle] = methode[cle];
+                    }
+                }
+                donneesEnTexte[langue] = JSON.stringify(d);
             }
             return donneesEnTexte[langue];
         }

@@ -7,11 +7,16 @@ std::optional<Interaction> Interaction::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     Interaction r;
     r.id = l.decoderTexteSouple("id");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id")})
-        r.autres.definirValeur(std::nullopt, cle);
-    if (r.autres.entrees()->isEmpty())
-        r.autres = JSONValeur();
+    r.contactId = l.decoderTexteSouple("contactId");
+    r.type = l.decoderTexteSouple("type", QStringLiteral("note"));
+    r.date = l.decoderTexteSouple("date");
+    r.titre = l.decoderTexteSouple("titre");
+    r.resume = l.decoderTexteSouple("resume");
+    r.appelId = l.decoderTexteOptionnel("appelId");
+    r.creeLe = l.decoderTexteSouple("creeLe");
+    r.majLe = l.decoderTexteSouple("majLe");
+    r.creePar = l.decoderTexteOptionnel("creePar");
+    r.majPar = l.decoderTexteOptionnel("majPar");
     return r;
 }
 
@@ -19,11 +24,15 @@ void Interaction::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("contactId", contactId);
+    e.champ("type", type);
+    e.champ("date", date);
+    e.champ("titre", titre);
+    e.champ("resume", resume);
+    e.champ("appelId", appelId);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
+    e.champ("creePar", creePar);
+    e.champ("majPar", majPar);
     e.finObjet();
 }

@@ -1,19 +1,27 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// One logged exchange with a contact: a call, a note, an e-mail or a meeting.
+// Its identifier ("in_" and 12 characters) is given by the store when it is
+// created, never made on reading.
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <optional>
 
 struct Interaction
 {
     QString id;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString contactId;
+    QString type = QStringLiteral("note"); ///< "appel", "note", "email", "rdv"
+    QString date;
+    QString titre;
+    QString resume;
+    std::optional<QString> appelId;
+    QString creeLe;
+    QString majLe;
+    std::optional<QString> creePar;
+    std::optional<QString> majPar;
 
     static std::optional<Interaction> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

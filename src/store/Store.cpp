@@ -1,6 +1,8 @@
 #include "store/Store.h"
 
 #include "model/DecodageSouple.h"
+#include "store/workspaces/GestionnaireFichiers.h"
+#include "store/workspaces/HorodatageFichier.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,20 +15,13 @@
 
 namespace {
 
-QString horodatage()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
 // "etat-illisible-<stamp>.json", with "-2", "-3"... when that name is taken, so
 // an earlier set-aside file is never overwritten.
 QString nomMisDeCote(const QString &dossier)
 {
-    const QString base = QStringLiteral("etat-illisible-") + horodatage();
-    QString chemin = QDir(dossier).filePath(base + QStringLiteral(".json"));
-    for (int n = 2; QFileInfo::exists(chemin); ++n)
-        chemin = QDir(dossier).filePath(base + QStringLiteral("-%1.json").arg(n));
-    return chemin;
+    return GestionnaireFichiers().cheminLibre(
+        dossier, QStringLiteral("etat-illisible-") + horodatageFichier(QDateTime::currentDateTime()),
+        QStringLiteral(".json"));
 }
 
 } // namespace

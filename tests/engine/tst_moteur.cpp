@@ -166,6 +166,12 @@ private slots:
             QCOMPARE(moteur.appelerTexte(QStringLiteral("definirLangue"), {langue}), langue);
             const JSONValeur donnees = moteur.appelerJSON(QStringLiteral("donnees"));
             QCOMPARE(donnees.genre(), JSONValeur::Genre::Objet);
+            // The shipped script joins its parts: the sales-method tables are there too.
+            QCOMPARE(donnees.valeur(QStringLiteral("TYPES_APPEL"))->elements()->size(), 16);
+            QVERIFY(donnees.valeur(QStringLiteral("MODELES_DEROULE"))->textes().isEmpty());
+            QCOMPARE(donnees.valeur(QStringLiteral("MODELES_DEROULE"))->element(0)->valeur(QStringLiteral("id"))->texte(),
+                     QStringLiteral("simple"));
+            QVERIFY(donnees.valeur(QStringLiteral("GRILLES_QUALIFICATION")));
 
             // The state push keeps only a JSON object.
             moteur.chargerEtat(EtatTexteMoteur(QStringLiteral(R"({"contacts":[]})")), QString(), false, {});

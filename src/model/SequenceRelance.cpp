@@ -1,0 +1,278 @@
+#include "model/SequenceRelance.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <initializer_list>
+
+namespace {
+
+/// The text when it is exactly one of `valeurs`, else nothing.
+std::optional<QString> parmi(const QString &texte, std::initializer_list<QLatin1StringView> valeurs)
+{
+    for (QLatin1StringView v : valeurs) {
+        if (texte == v)
+            return texte;
+    }
+    return std::nullopt;
+}
+
+/// The number of a "j<n>" motif: a lower-case "j" then a whole decimal number
+/// with an optional sign.
+std::optional<qint64> nombreDuMotif(const std::optional<QString> &motif)
+{
+    if (!motif || !motif->startsWith(QLatin1Char('j')))
+        return std::nullopt;
+    std::string chiffres;
+    for (QChar c : QStringView(*motif).mid(1)) {
+        if (c.unicode() > 127)
+            return std::nullopt;
+        chiffres.push_back(char(c.unicode()));
+    }
+    const char *debut = chiffres.data();
+    const char *fin = debut + chiffres.size();
+    // from_chars takes a leading "-" but not a "+".
+    if (debut != fin && *debut == '+' && fin - debut > 1 && debut[1] != '-')
+        ++debut;
+    if (debut == fin)
+        return std::nullopt;
+    qint64 n = 0;
+    const auto r = std::from_chars(debut, fin, n);
+    if (r.ec != std::errc() || r.ptr != fin)
+        return std::nullopt;
+    return n;
+}
+
+/// Steps of a sequence keep only those that can be planned: an id and a day.
+QList<EtapeRelance> etapesUtilisables(QList<EtapeRelance> etapes)
+{
+    etapes.removeIf([](const EtapeRelance &e) { return e.id.isEmpty() || !estJourISO(e.date); });
+    return etapes;
+}
+
+const EtapeRelance *premiereNonEnvoyee(const SequenceRelance &s)
+{
+    if (!s.estActive())
+        return nullptr;
+    for (const EtapeRelance &e : s.etapes) {
+        if (e.statut != QLatin1StringView("envoyee"))
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// ---- EtapeRelance ----
+
+bool EtapeRelance::estAEcrire() const
+{
+    return statut != QLatin1StringView("envoyee") && message.trimmed().isEmpty();
+}
+
+qint64 EtapeRelance::joursMotif() const
+{
+    if (std::optional<qint64> n = nombreDuMotif(motif))
+        return *n;
+    return jour < 1 ? 1 : jour;
+}
+
+bool EtapeRelance::estLointaine() const
+{
+    constexpr qint64 seuilJours = 14;
+    if (motif == QLatin1StringView("moment") || motif == QLatin1StringView("trimestre"))
+        return true;
+    if (std::optional<qint64> n = nombreDuMotif(motif))
+        return *n > seuilJours;
+    return jour > seuilJours;
+}
+
+std::optional<EtapeRelance> EtapeRelance::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    EtapeRelance r;
+    r.id = l.decoderTexteSouple("id");
+    r.date = l.decoderTexteSouple("date");
+    r.jour = l.decoderEntierSouple("jour").value_or(0);
+    r.canal = parmi(l.decoderTexteSouple("canal"), {QLatin1StringView("whatsapp"), QLatin1StringView("email"),
+                                                    QLatin1StringView("copier")})
+                  .value_or(QStringLiteral("email"));
+    r.objet = l.decoderTexteSouple("objet");
+    r.message = l.decoderTexteSouple("message");
+    r.raison = l.decoderTexteSouple("raison");
+    r.statut = parmi(l.decoderTexteSouple("statut"), {QLatin1StringView("envoyee")})
+                   .value_or(QStringLiteral("a_venir"));
+    r.envoyeeLe = l.decoderTexteOptionnel("envoyeeLe");
+    r.canalEnvoi = l.decoderTexteOptionnel("canalEnvoi");
+    r.interactionId = l.decoderTexteOptionnel("interactionId");
+    r.motif = l.decoderTexteOptionnel("motif");
+    r.moment = l.decoderTexteOptionnel("moment");
+    r.ecriteLe = l.decoderTexteOptionnel("ecriteLe");
+    return r;
+}
+
+void EtapeRelance::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+    e.champ("id", id);
+    e.champ("date", date);
+    e.champ("jour", jour);
+    e.champ("canal", canal);
+    e.champ("objet", objet);
+    e.champ("message", message);
+    e.champ("raison", raison);
+    e.champ("statut", statut);
+    e.champ("envoyeeLe", envoyeeLe);
+    e.champ("canalEnvoi", canalEnvoi);
+    e.champ("interactionId", interactionId);
+    e.champ("motif", motif);
+    e.champ("moment", moment);
+    e.champ("ecriteLe", ecriteLe);
+    e.finObjet();
+}
+
+// ---- MomentRelance ----
+
+std::optional<MomentRelance> MomentRelance::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    MomentRelance r;
+    r.libelle = l.decoderTexteSouple("libelle");
+    r.date = l.decoderTexteSouple("date");
+    return r;
+}
+
+void MomentRelance::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+    e.champ("libelle", libelle);
+    e.champ("date", date);
+    e.finObjet();
+}
+
+// ---- ReponseRelance ----
+
+std::optional<ReponseRelance> ReponseRelance::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    ReponseRelance r;
+    r.type = parmi(l.decoderTexteSouple("type"), {QLatin1StringView("interesse"), QLatin1StringView("pas_maintenant"),
+                                                  QLatin1StringView("pas_interesse")})
+                 .value_or(QString());
+    r.le = l.decoderTexteSouple("le");
+    r.reprise = l.decoderTexteOptionnel("reprise");
+    r.raison = l.decoderTexteOptionnel("raison");
+    r.objet = l.decoderTexteOptionnel("objet");
+    r.message = l.decoderTexteOptionnel("message");
+    return r;
+}
+
+void ReponseRelance::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+    e.champ("type", type);
+    e.champ("le", le);
+    e.champ("reprise", reprise);
+    e.champ("raison", raison);
+    e.champ("objet", objet);
+    e.champ("message", message);
+    e.finObjet();
+}
+
+// ---- SequenceRelance ----
+
+bool SequenceRelance::estActive() const
+{
+    return statut == QLatin1StringView("active");
+}
+
+std::optional<EtapeRelance> SequenceRelance::prochaineEtape() const
+{
+    if (const EtapeRelance *e = premiereNonEnvoyee(*this))
+        return *e;
+    return std::nullopt;
+}
+
+bool SequenceRelance::aEtapesAEcrire() const
+{
+    if (version && *version > 1)
+        return true;
+    return std::any_of(etapes.cbegin(), etapes.cend(), [](const EtapeRelance &e) { return e.estAEcrire(); });
+}
+
+std::optional<EtapeRelance> SequenceRelance::etapeSuivante(const QString &jour) const
+{
+    const EtapeRelance *e = premiereNonEnvoyee(*this);
+    // "yyyy-MM-dd" texts sort as their days do.
+    if (!e || e->date.isEmpty() || jour < e->date)
+        return std::nullopt;
+    return *e;
+}
+
+std::optional<SequenceRelance> SequenceRelance::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    SequenceRelance r;
+    r.etapes = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("etapes"));
+    r.note = l.decoderTexteSouple("note");
+    r.source = l.decoderTexteSouple("source", QStringLiteral("analyse"));
+    r.preparee = l.decoderTexteSouple("preparee");
+    r.dateAppel = l.decoderTexteSouple("dateAppel");
+    r.issue = parmi(l.decoderTexteSouple("issue"), {QLatin1StringView("gagne"), QLatin1StringView("perdu")});
+    r.appelId = l.decoderTexteOptionnel("appelId");
+    r.statut = parmi(l.decoderTexteSouple("statut"), {QLatin1StringView("active"), QLatin1StringView("arretee"),
+                                                      QLatin1StringView("terminee")});
+    r.activeLe = l.decoderTexteOptionnel("activeLe");
+    r.arreteeLe = l.decoderTexteOptionnel("arreteeLe");
+    r.raisonArret = l.decoderTexteOptionnel("raisonArret");
+    r.termineeLe = l.decoderTexteOptionnel("termineeLe");
+    if (std::optional<qint64> version = l.decoderEntierSouple("version"); version && *version >= 2)
+        r.version = version;
+    r.type = l.decoderTexteOptionnel("type");
+    if (std::optional<qint64> jours = l.decoderEntierSouple("puisTousLes"); jours && *jours >= 1)
+        r.puisTousLes = jours;
+    QList<MomentRelance> moments = l.decoderListeSouple<MomentRelance>("moments");
+    moments.removeIf([](const MomentRelance &m) { return m.libelle.isEmpty() || !estJourISO(m.date); });
+    if (!moments.isEmpty())
+        r.moments = std::move(moments);
+    r.compteId = l.decoderTexteOptionnel("compteId");
+    if (std::optional<ReponseRelance> reponse = l.souple<ReponseRelance>("reponse"); reponse && !reponse->type.isEmpty())
+        r.reponse = std::move(reponse);
+    if (QList<EtapeRelance> sautees = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("sautees"));
+        !sautees.isEmpty())
+        r.sautees = std::move(sautees);
+    return r;
+}
+
+void SequenceRelance::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+    e.champ("etapes", etapes);
+    e.champ("note", note);
+    e.champ("source", source);
+    e.champ("preparee", preparee);
+    e.champ("dateAppel", dateAppel);
+    e.champ("issue", issue);
+    e.champ("appelId", appelId);
+    e.champ("statut", statut);
+    e.champ("activeLe", activeLe);
+    e.champ("arreteeLe", arreteeLe);
+    e.champ("raisonArret", raisonArret);
+    e.champ("termineeLe", termineeLe);
+    e.champ("version", version);
+    e.champ("type", type);
+    e.champ("puisTousLes", puisTousLes);
+    e.champ("moments", moments);
+    e.champ("compteId", compteId);
+    e.champ("reponse", reponse);
+    e.champ("sautees", sautees);
+    e.finObjet();
+}
