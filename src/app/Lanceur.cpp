@@ -8,10 +8,15 @@
 #include "platform/LangueApp.h"
 #include "ui/Polices.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QTimer>
+
+Lanceur::Lanceur()
+    : Lanceur(Options())
+{
+}
 
 Lanceur::Lanceur(Options options, QObject *parent)
     : QObject(parent)
@@ -59,7 +64,7 @@ std::optional<int> Lanceur::preparer()
         connect(m_instance.get(), &InstanceUnique::activationDemandee, &delegue,
                 &Delegue::afficherFenetrePrincipale);
     }
-    connect(qApp, &QCoreApplication::aboutToQuit, &delegue, &Delegue::terminer);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &delegue, &Delegue::terminer);
     // Closing the window never ends the application by itself: the quit rules
     // decide (the window asks them when there is no status-area item).
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -35,7 +35,8 @@ public:
         bool instanceUnique = true;
     };
 
-    explicit Lanceur(Options options = Options(), QObject *parent = nullptr);
+    Lanceur();
+    explicit Lanceur(Options options, QObject *parent = nullptr);
     ~Lanceur() override;
 
     /// Sets everything up; an exit status when the process must end now (the

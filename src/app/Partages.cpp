@@ -34,6 +34,11 @@ Partages *s_actuel = nullptr;
 
 } // namespace
 
+Partages::Partages()
+    : Partages(Options())
+{
+}
+
 Partages::Partages(Options options)
     : m_options(std::move(options))
 {
@@ -68,7 +73,7 @@ LiensServices &Partages::liens()
 Navigation &Partages::navigation()
 {
     if (!m_navigation) {
-        m_navigation = std::make_unique<Navigation>();
+        m_navigation = std::make_unique<Navigation>(nullptr);
         // The back button of every page header goes through it.
         AccesNavigation::definirRetour([this] { m_navigation->revenir(); });
     }
@@ -125,7 +130,7 @@ ServicesBureau &Partages::servicesBureau()
 MiseAJourRequise &Partages::miseAJourRequise()
 {
     if (!m_miseAJourRequise) {
-        m_miseAJourRequise = std::make_unique<MiseAJourRequise>();
+        m_miseAJourRequise = std::make_unique<MiseAJourRequise>(nullptr);
         m_miseAJourRequise->definirActions([this] { misesAJour().verifierMaintenant(); },
                                            [this](const QUrl &url) { servicesBureau().ouvrirUrl(url); });
     }

@@ -43,7 +43,8 @@ public:
         std::function<void()> ouvrirFenetre;
     };
 
-    explicit Partages(Options options = Options());
+    Partages();
+    explicit Partages(Options options);
     ~Partages();
     Partages(const Partages &) = delete;
     Partages &operator=(const Partages &) = delete;

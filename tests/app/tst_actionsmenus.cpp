@@ -14,7 +14,7 @@ namespace {
 struct Banc
 {
     CommandesApp commandes;
-    Navigation navigation;
+    Navigation navigation{nullptr};
     LiensServices liens;
     QStringList faits;
     bool raccourcis = false;

@@ -29,7 +29,7 @@ struct Banc
     ServiceDemarrageFactice *service = nullptr;
     std::unique_ptr<ConnexionAuDemarrage> connexion;
     IconeBarreMenusFactice icone;
-    Navigation navigation;
+    Navigation navigation{nullptr};
     LiensServices liens;
     std::unique_ptr<ArrierePlan> arriere;
     bool fenetreVisible = true;

@@ -22,14 +22,18 @@
 namespace {
 
 /// The titles of the pages the host holds (the old one may still be fading out).
+void chercherPages(QQuickItem *item, QStringList &titres)
+{
+    if (QByteArray(item->metaObject()->className()).startsWith("PageAVenir"))
+        titres.append(item->property("titre").toString());
+    for (QQuickItem *enfant : item->childItems())
+        chercherPages(enfant, titres);
+}
+
 QStringList titresPages(QQuickWindow *fenetre)
 {
     QStringList titres;
-    const QList<QQuickItem *> items = fenetre->contentItem()->findChildren<QQuickItem *>();
-    for (QQuickItem *item : items) {
-        if (QByteArray(item->metaObject()->className()).startsWith("PageAVenir"))
-            titres.append(item->property("titre").toString());
-    }
+    chercherPages(fenetre->contentItem(), titres);
     return titres;
 }
 

@@ -271,7 +271,7 @@ private slots:
 
     void bandeau()
     {
-        MiseAJourRequise m;
+        MiseAJourRequise m(nullptr);
         QSignalSpy requise(&m, &MiseAJourRequise::requiseChange);
         int verifications = 0;
         QList<QUrl> ouverts;

@@ -141,7 +141,7 @@ private slots:
 
     void depart()
     {
-        Navigation n;
+        Navigation n(nullptr);
         QCOMPARE(n.ecran(), Ecran::aujourdhui());
         QVERIFY(n.historique().isEmpty());
         QVERIFY(!n.peutRevenir());
@@ -149,7 +149,7 @@ private slots:
 
     void allerEtRevenir()
     {
-        Navigation n;
+        Navigation n(nullptr);
         QSignalSpy changements(&n, &Navigation::ecranChange);
         n.aller(Ecran::aujourdhui());
         QCOMPARE(changements.count(), 0);
@@ -175,7 +175,7 @@ private slots:
 
     void revenirNeTestePasLEgalite()
     {
-        Navigation n;
+        Navigation n(nullptr);
         n.aller(Ecran::crm());
         n.aller(Ecran::ficheContact("c"));
         n.definirHistorique({Ecran::ficheContact("c"), Ecran::crm()});
@@ -187,7 +187,7 @@ private slots:
 
     void historiquePlafonne()
     {
-        Navigation n;
+        Navigation n(nullptr);
         for (int i = 0; i < 60; ++i)
             n.aller(Ecran::ficheContact(QString::number(i)));
         QCOMPARE(n.historique().size(), Navigation::tailleHistorique);
@@ -203,7 +203,7 @@ private slots:
 
     void analyseRelanceLAnalyseEnAttente()
     {
-        Navigation n;
+        Navigation n(nullptr);
         QStringList relancees;
         n.definirRelanceAnalyse([&](const QString &id) { relancees.append(id); });
         n.aller(Ecran::analyse("ap_1"));
@@ -219,7 +219,7 @@ private slots:
 
     void recherche()
     {
-        Navigation n;
+        Navigation n(nullptr);
         QStringList toasts;
         auto informer = [&](const QString &m) { toasts.append(m); };
         ouvrirRecherche(n, informer);

@@ -11,7 +11,7 @@ namespace {
 
 struct Banc
 {
-    Navigation navigation;
+    Navigation navigation{nullptr};
     LiensServices liens;
     Store store;
     bool revoir = false;

@@ -39,7 +39,9 @@ public:
 
     static constexpr int tailleHistorique = 50;
 
-    explicit Navigation(QObject *parent = nullptr);
+    /// No default parent: the QML engine must take the shared instance from
+    /// `create`, never build its own.
+    explicit Navigation(QObject *parent);
 
     const Ecran &ecran() const { return m_ecran; }
     const QList<Ecran> &historique() const { return m_historique; }

@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Korvalis.App
 import Korvalis.Ui
 
 // Asks whether to restart now to install the update that is ready.
 Dialog {
     id: alerte
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: 420
     modal: true
@@ -23,6 +23,7 @@ Dialog {
         border.color: Theme.bordure
     }
     contentItem: Column {
+        width: alerte.availableWidth
         spacing: 12
         Text {
             width: parent.width

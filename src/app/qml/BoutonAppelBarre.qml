@@ -19,6 +19,9 @@ Item {
         scale: BarreLaterale.appelActif ? 0.96 : 1
         genre: GenreVerre.Bleu
         pleineLargeur: true
+        // The key cap sits closer to the edges than a plain label.
+        leftPadding: 14
+        rightPadding: 8
         aide: BarreLaterale.aideAppel
         onClicked: BarreLaterale.actionAppel()
         contentItem: RowLayout {

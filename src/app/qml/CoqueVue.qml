@@ -10,7 +10,7 @@ Item {
     Row {
         anchors.fill: parent
 
-        BarreLaterale {
+        BarreLateraleVue {
             id: barre
             width: 236
             height: parent.height

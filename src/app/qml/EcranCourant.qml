@@ -9,6 +9,7 @@ Item {
     id: hote
     property bool bulleAide: false
     property Item pageActuelle: null
+    property string clePage: ""
     // Agenda and planning share a key but not a view.
     readonly property string cle: Navigation.cleHote + "/" + Navigation.page
 
@@ -16,6 +17,9 @@ Item {
     Component.onCompleted: remplacer()
 
     function remplacer() {
+        if (pageActuelle && clePage === cle)
+            return
+        clePage = cle
         if (pageActuelle)
             disparition.createObject(hote, { target: pageActuelle }).start()
         pageActuelle = composantPage.createObject(hote, { opacity: 0, titre: Navigation.titrePage })

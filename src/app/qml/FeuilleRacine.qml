@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Korvalis.App
 import Korvalis.Ui
 
@@ -9,7 +10,6 @@ import Korvalis.Ui
 // title and a short note.
 Popup {
     id: feuille
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: 520
     modal: true
@@ -18,7 +18,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: if (Racine.feuille !== "") Racine.fermerFeuille()
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32) }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32) }
     background: Rectangle {
         radius: 16
         color: Theme.surface
@@ -27,6 +27,7 @@ Popup {
     }
 
     contentItem: Column {
+        width: feuille.availableWidth
         spacing: 14
         Text {
             width: parent.width

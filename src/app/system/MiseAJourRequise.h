@@ -29,7 +29,9 @@ public:
     /// The shared instance, for QML.
     static MiseAJourRequise *create(QQmlEngine *, QJSEngine *);
 
-    explicit MiseAJourRequise(QObject *parent = nullptr) : QObject(parent) {}
+    /// No default parent: the QML engine must take the shared instance from
+    /// `create`, never build its own.
+    explicit MiseAJourRequise(QObject *parent) : QObject(parent) {}
 
     /// The version sent with every backend request: the application's
     /// version, "0" when the build has none.

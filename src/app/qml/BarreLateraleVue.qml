@@ -72,6 +72,8 @@ Rectangle {
                 genre: GenreVerre.Neutre
                 petit: true
                 pleineLargeur: true
+                leftPadding: 10
+                rightPadding: 7
                 aide: BarreLaterale.aideRecherche
                 onClicked: BarreLaterale.rechercher()
                 contentItem: RowLayout {
