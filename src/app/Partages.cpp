@@ -283,6 +283,15 @@ BarreLaterale &Partages::barreLaterale()
             return std::nullopt;
         };
         s.informer = [this](const QString &message) { informer(message); };
+        s.choisirOffreAffichee = [this](const QString &id) {
+            store().modifier([&id](Etat &etat) {
+                etat.reglages.offreAffichee = id;
+                if (id != QLatin1String("*"))
+                    etat.reglages.offreConfig = id;
+            });
+        };
+        s.ouvrirNouvelleOffre = [this] { racine().ouvrirFeuille(Racine::Feuille::NouvelleOffre); };
+        s.ouvrirMesOffres = [this] { racine().ouvrirFeuille(Racine::Feuille::MesOffres); };
         m_barreLaterale = std::make_unique<BarreLaterale>(navigation(), liens(), store(), &espaces(), s);
     }
     return *m_barreLaterale;

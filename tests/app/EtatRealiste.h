@@ -27,7 +27,9 @@ inline QByteArray etatRealisteJSON(int nbContacts = 40)
             + "\",\"etape\":\"" + etapes[i % 6] + "\",\"valeur\":" + QByteArray::number(1500 * (i % 9))
             + ",\"creeLe\":\"2026-10-01T09:00:00.000Z\"}";
     }
-    s += "],\"appels\":[{\"id\":\"ap_1\",\"contactId\":\"ct_100000\",\"type\":\"decouverte\","
+    s += "],\"offres\":[{\"id\":\"of_planning\",\"nom\":\"Planning Pro\",\"couleur\":\"violet\",\"ordre\":0},"
+         "{\"id\":\"of_paie\",\"nom\":\"Paie Express\",\"couleur\":\"vert\",\"ordre\":1}]";
+    s += ",\"appels\":[{\"id\":\"ap_1\",\"contactId\":\"ct_100000\",\"type\":\"decouverte\","
          "\"debut\":\"2026-11-03T14:00:00.000Z\",\"duree\":1260,\"statut\":\"analyse\"}]}";
     return s;
 }

@@ -30,7 +30,7 @@ struct Cas
 {
     const char *nom;
     QString fichier;
-    QVariantMap proprietes;
+    QVariantMap proprietes = {};
     Preparation preparation = [](Partages &) {};
 };
 
@@ -56,6 +56,10 @@ QList<Cas> tousLesCas()
          {{"titre", "Relances"}, {"symbole", "arrow.uturn.forward"}, {"actif", true}, {"pastille", 3},
           {"aide", "3 relances à envoyer aujourd'hui"}}},
         {"pied", "PiedDeBarre.qml", {{"width", 208}}},
+        {"sélecteur d'offre", "VousVendezBarre.qml", {{"width", 208}}},
+        {"sélecteur sur toutes les offres", "VousVendezBarre.qml", {{"width", 208}},
+         [](Partages &p) { p.store().modifier([](Etat &e) { e.reglages.offreAffichee = "*"; }); }},
+        {"ligne de choix", "LigneChoix.qml", {{"texte", "Paie Express"}, {"pastille", QColor("#0E9F6E")}, {"choisi", true}}},
         {"touche", "ToucheBarre.qml", {{"texte", "Ctrl+K"}, {"claire", true}}},
         {"avatar", "AvatarCommercial.qml", {{"nom", "Claire Fontaine"}, {"initiales", "CF"}}},
         {"avatar sans nom", "AvatarCommercial.qml"},

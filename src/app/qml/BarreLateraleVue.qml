@@ -18,7 +18,8 @@ Rectangle {
         const entetes = (compact ? 32 + 20 + 4 + 10 : 36 + 20 + 4 + 14)
                       + 36 + (compact ? 6 : 8) + 32 + (compact ? 8 : 10)
         const liste = nombreEntrees * ((compact ? 29 : 33) + 2) + 1 + 2 * (compact ? 5 : 7)
-        return entetes + liste + 8 + pied.implicitHeight + 12
+        const offre = BarreLaterale.offreVisible ? 44 + (compact ? 8 : 12) : 0
+        return entetes + offre + liste + 8 + pied.implicitHeight + 12
     }
     readonly property bool compact: hauteurPour(false) > height
     readonly property bool defilant: compact && hauteurPour(true) > height
@@ -120,6 +121,11 @@ Rectangle {
                     border.color: Qt.rgba(0, 0.267, 1, BarreLaterale.zivelActif ? 0.45 : 0)
                 }
             }
+        }
+
+        VousVendezBarre {
+            Layout.fillWidth: true
+            Layout.bottomMargin: visible ? (barre.compact ? 8 : 12) : 0
         }
 
         // The page entries; in the third layout they scroll.

@@ -1,6 +1,7 @@
 #include "app/shell/BarreLaterale.h"
 
 #include "app/navigation/Navigation.h"
+#include "model/CouleurOffre.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
 #include "ui/Formateurs.h"
@@ -83,6 +84,66 @@ void BarreLaterale::rafraichir()
 {
     m_principales.definir(lignes(EntreeBarre::principales(afficheEquipe())));
     m_basses.definir(lignes(EntreeBarre::basses(afficheAdmin())));
+
+    const Etat &etat = m_store.etat();
+    const std::optional<QString> affichee = etat.offreAfficheeId();
+    QList<ModeleOffresBarre::Ligne> offres{{QStringLiteral("*"), tr("Toutes les offres"), {}, !affichee}};
+    for (const OffreVente &offre : etat.offresActives()) {
+        const ResumeOffre resume = etat.resumeOffre(offre.id);
+        offres.append({offre.id, resume.libelle, couleurOffre(resume.couleur), affichee == offre.id});
+    }
+    m_offres.definir(offres);
+    emit offresChange();
+}
+
+QColor BarreLaterale::couleurOffre(const QString &brut)
+{
+    return QColor(CouleurOffre::depuisBrut(brut).value_or(CouleurOffre::Bleu).teinte());
+}
+
+bool BarreLaterale::offreVisible() const
+{
+    return !m_store.etat().offresActives().isEmpty();
+}
+
+bool BarreLaterale::offreToutes() const
+{
+    return !m_store.etat().offreAfficheeId().has_value();
+}
+
+QString BarreLaterale::offreLibelle() const
+{
+    const std::optional<QString> affichee = m_store.etat().offreAfficheeId();
+    return affichee ? m_store.etat().resumeOffre(*affichee).libelle : tr("Toutes les offres");
+}
+
+QColor BarreLaterale::offreCouleur() const
+{
+    const std::optional<QString> affichee = m_store.etat().offreAfficheeId();
+    return affichee ? couleurOffre(m_store.etat().resumeOffre(*affichee).couleur) : QColor();
+}
+
+QString BarreLaterale::aideOffre() const
+{
+    return tr("L'offre sur laquelle vous travaillez : elle filtre le Pipeline, le Planning, Aujourd'hui et Nouvel appel");
+}
+
+void BarreLaterale::choisirOffre(const QString &identifiant)
+{
+    if (m_services.choisirOffreAffichee)
+        m_services.choisirOffreAffichee(identifiant);
+}
+
+void BarreLaterale::ajouterOffre()
+{
+    if (m_services.ouvrirNouvelleOffre)
+        m_services.ouvrirNouvelleOffre();
+}
+
+void BarreLaterale::gererOffres()
+{
+    if (m_services.ouvrirMesOffres)
+        m_services.ouvrirMesOffres();
 }
 
 QString BarreLaterale::texteAppel() const

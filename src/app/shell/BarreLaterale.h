@@ -9,7 +9,9 @@
 
 #include "app/LiensServices.h"
 #include "app/shell/ModeleEntreesBarre.h"
+#include "app/shell/ModeleOffresBarre.h"
 
+#include <QColor>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -43,6 +45,13 @@ class BarreLaterale : public QObject
     Q_PROPERTY(QString aideRecherche READ aideRecherche CONSTANT)
     Q_PROPERTY(QString aideZivel READ aideZivel CONSTANT)
     Q_PROPERTY(bool zivelActif READ zivelActif NOTIFY navigationChange)
+    // The offer picker: shown while the workspace has a live offer.
+    Q_PROPERTY(bool offreVisible READ offreVisible NOTIFY offresChange)
+    Q_PROPERTY(bool offreToutes READ offreToutes NOTIFY offresChange)
+    Q_PROPERTY(QString offreLibelle READ offreLibelle NOTIFY offresChange)
+    Q_PROPERTY(QColor offreCouleur READ offreCouleur NOTIFY offresChange)
+    Q_PROPERTY(QString aideOffre READ aideOffre CONSTANT)
+    Q_PROPERTY(ModeleOffresBarre *offres READ offres CONSTANT)
     // The profile footer.
     Q_PROPERTY(QString nomComplet READ nomComplet NOTIFY profilChange)
     Q_PROPERTY(QString nomProfil READ nomProfil NOTIFY profilChange)
@@ -67,6 +76,11 @@ public:
         std::function<void(const QString &)> informer;
         /// Asks the assistant page's question field for focus.
         std::function<void()> demanderFocusZivel;
+        /// Shows an offer's data everywhere ("*": every offer).
+        std::function<void(const QString &offreId)> choisirOffreAffichee;
+        /// The sheets of a new offer and of the offers.
+        std::function<void()> ouvrirNouvelleOffre;
+        std::function<void()> ouvrirMesOffres;
     };
 
     BarreLaterale(Navigation &navigation, LiensServices &liens, Store &store, Espaces *espaces,
@@ -85,6 +99,13 @@ public:
     QString aideRecherche() const;
     QString aideZivel() const;
     bool zivelActif() const;
+
+    bool offreVisible() const;
+    bool offreToutes() const;
+    QString offreLibelle() const;
+    QColor offreCouleur() const;
+    QString aideOffre() const;
+    ModeleOffresBarre *offres() { return &m_offres; }
 
     QString nomComplet() const;
     QString nomProfil() const;
@@ -112,6 +133,11 @@ public:
     /// offer, else the settings.
     Q_INVOKABLE void actionProfil();
 
+    /// A row of the offer list: that offer's data, or every offer's ("*").
+    Q_INVOKABLE void choisirOffre(const QString &identifiant);
+    Q_INVOKABLE void ajouterOffre();
+    Q_INVOKABLE void gererOffres();
+
     /// Recomputes the entries and their badges.
     void rafraichir();
 
@@ -120,10 +146,13 @@ signals:
     void chronoChange();
     void navigationChange();
     void profilChange();
+    void offresChange();
     void menuEspacesChange();
 
 private:
     QList<ModeleEntreesBarre::Ligne> lignes(const QList<EntreeBarre> &entrees) const;
+    /// The colour named by a stored text, blue when it names none.
+    static QColor couleurOffre(const QString &brut);
     void suivreAppel();
 
     Navigation &m_navigation;
@@ -133,6 +162,7 @@ private:
     Services m_services;
     ModeleEntreesBarre m_principales;
     ModeleEntreesBarre m_basses;
+    ModeleOffresBarre m_offres;
     QTimer m_seconde;
     bool m_menuEspaces = false;
 };
