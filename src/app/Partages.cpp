@@ -4,6 +4,7 @@
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
 #include "app/LiensServices.h"
+#include "app/RaccourcisAppel.h"
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
@@ -17,6 +18,7 @@
 #include "platform/ContexteLancement.h"
 #include "platform/IconeBarreMenusQt.h"
 #include "platform/PreferencesQSettings.h"
+#include "platform/RaccourcisGlobauxX11.h"
 #include "platform/ServiceDemarrageFactice.h"
 #include "platform/ServiceDemarrageXdg.h"
 #include "platform/ServicesBureauQt.h"
@@ -254,12 +256,22 @@ ActionsMenus &Partages::actionsMenus()
         a.afficherFenetre = [this] { delegue().afficherFenetrePrincipale(); };
         a.quitter = [this] { delegue().demanderFermeture(); };
         a.verifierMisesAJour = [this] { misesAJour().verifierMaintenant(); };
+        a.raccourcisActifs = [this] { return m_raccourcisAppel && m_raccourcisAppel->actifs(); };
         a.ouvrirVideoDemo = [this] { racine().ouvrirFeuille(Racine::Feuille::VideoDemo); };
         a.informer = [this](const QString &message) { informer(message); };
         m_actionsMenus = std::make_unique<ActionsMenus>(commandes(), navigation(), liens(), a,
                                                         m_options.environnement);
     }
     return *m_actionsMenus;
+}
+
+RaccourcisAppel &Partages::raccourcisAppel()
+{
+    if (!m_raccourcisAppel) {
+        m_raccourcisGlobaux = std::make_unique<RaccourcisGlobauxX11>();
+        m_raccourcisAppel = std::make_unique<RaccourcisAppel>(*m_raccourcisGlobaux, liens(), RaccourcisAppel::Actions());
+    }
+    return *m_raccourcisAppel;
 }
 
 Racine &Partages::racine()

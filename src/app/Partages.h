@@ -29,6 +29,8 @@ class MisesAJour;
 class Navigation;
 class Preferences;
 class Racine;
+class RaccourcisAppel;
+class RaccourcisGlobaux;
 class ServicesBureau;
 class Store;
 
@@ -72,6 +74,7 @@ public:
     Delegue &delegue();
     ActionsMenus &actionsMenus();
     Racine &racine();
+    RaccourcisAppel &raccourcisAppel();
     BarreLaterale &barreLaterale();
     KorvalisApp &application();
 
@@ -101,6 +104,8 @@ private:
     std::unique_ptr<IconeBarreMenus> m_icone;
     std::unique_ptr<ArrierePlan> m_arrierePlan;
     std::unique_ptr<KorvalisApp> m_application;
+    std::unique_ptr<RaccourcisGlobaux> m_raccourcisGlobaux;
+    std::unique_ptr<RaccourcisAppel> m_raccourcisAppel;
     std::unique_ptr<Delegue> m_delegue;
     std::unique_ptr<ActionsMenus> m_actionsMenus;
     std::unique_ptr<Racine> m_racine;

@@ -277,6 +277,34 @@ private slots:
         QCOMPARE(b.service->appels, (QStringList{"inscrire", "desinscrire"}));
     }
 
+    void libelleProchain_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QDateTime>("debut");
+        QTest::addColumn<QString>("libelle");
+        const QDate jour(2026, 12, 1); // a Tuesday
+        QTest::newRow("aujourd'hui") << " Démo\n" << QDateTime(jour, QTime(14, 30)) << "Prochain : Démo à 14:30";
+        QTest::newRow("demain") << "Démo" << QDateTime(jour.addDays(1), QTime(9, 0))
+                                << "Prochain : demain à 09:00, Démo";
+        QTest::newRow("sans titre") << "  " << QDateTime(jour, QTime(18, 5)) << "Prochain : Rendez-vous à 18:05";
+    }
+
+    void libelleProchain()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QDateTime, debut);
+        QFETCH(QString, libelle);
+        QCOMPARE(ArrierePlan::libelleProchain(titre, debut, QDateTime(QDate(2026, 12, 1), QTime(8, 0))), libelle);
+    }
+
+    void libelleProchainPlusTard()
+    {
+        const QDateTime debut(QDate(2026, 12, 4), QTime(11, 0));
+        const QString l = ArrierePlan::libelleProchain("Démo", debut, QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        QVERIFY2(l.startsWith("Prochain : ") && l.endsWith(" à 11:00, Démo") && l.contains("4"), qPrintable(l));
+        QVERIFY2(l.contains("vendredi"), qPrintable(l));
+    }
+
     void installationEnArrierePlan()
     {
         Banc b;

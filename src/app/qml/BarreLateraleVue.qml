@@ -78,7 +78,7 @@ Rectangle {
                 aide: BarreLaterale.aideRecherche
                 onClicked: BarreLaterale.rechercher()
                 contentItem: RowLayout {
-                    spacing: 8
+                    spacing: 6
                     Icone {
                         nom: "magnifyingglass"
                         taille: 12.5

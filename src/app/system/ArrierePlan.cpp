@@ -6,6 +6,9 @@
 #include "app/system/ModesOutilles.h"
 #include "platform/ContexteLancement.h"
 #include "platform/Preferences.h"
+#include "ui/FormatDate.h"
+
+#include <QCoreApplication>
 
 ArrierePlan::ArrierePlan(IconeBarreMenus &icone, Preferences &preferences, ConnexionAuDemarrage &connexion,
                          Navigation &navigation, LiensServices &liens, Contexte contexte, Actions actions,
@@ -28,6 +31,22 @@ void ArrierePlan::tic()
     mettreAJourPolitique();
     if (m_misesAJour)
         m_misesAJour->installerSiSeule(m_seuleDepuis);
+}
+
+QString ArrierePlan::libelleProchain(const QString &titre, const QDateTime &debut, const QDateTime &maintenant)
+{
+    auto tr = [](const char *texte) { return QCoreApplication::translate("ArrierePlan", texte); };
+    QString t = titre.trimmed();
+    if (t.isEmpty())
+        t = tr("Rendez-vous");
+    const QString heure = formaterDate(debut, StyleDate::HeureSeule, true, maintenant);
+    const QDate jour = debut.toLocalTime().date();
+    const QDate aujourdhui = maintenant.toLocalTime().date();
+    if (jour == aujourdhui)
+        return tr("Prochain : %1 à %2").arg(t, heure);
+    if (jour == aujourdhui.addDays(1))
+        return tr("Prochain : demain à %1, %2").arg(heure, t);
+    return tr("Prochain : %1 à %2, %3").arg(formaterDate(debut, StyleDate::JourSemaine, false, maintenant), heure, t);
 }
 
 bool ArrierePlan::modeTest() const

@@ -59,6 +59,11 @@ public:
                 Navigation &navigation, LiensServices &liens, Contexte contexte, Actions actions,
                 QObject *parent = nullptr);
 
+    /// The menu's line of the next appointment: "Prochain : Démo à 14:30"
+    /// today, "Prochain : demain à 09:00, Démo" tomorrow, the weekday, day and
+    /// month before " à " later on; a blank title reads "Rendez-vous".
+    static QString libelleProchain(const QString &titre, const QDateTime &debut, const QDateTime &maintenant);
+
     bool modeTest() const;
     /// Whether this launch starts hidden; consumes the relaunch flag.
     bool demarrageDiscret();
