@@ -1,4 +1,4 @@
-#include "MinuteurManuel.h"
+#include "store/MinuteurManuel.h"
 #include "app/Delegue.h"
 #include "support/EnvironnementTest.h"
 
@@ -325,7 +325,7 @@ private slots:
 
         QCOMPARE(d.demanderFermeture(), Reponse::PlusTard);
         QVERIFY(finAppel);
-        QCOMPARE(delai->duree, 4000);
+        QCOMPARE(delai->dernierDelai, 4000);
         QCOMPARE(j.quitter, 0);
         // A second request while waiting starts nothing more.
         QCOMPARE(d.demanderFermeture(), Reponse::PlusTard);

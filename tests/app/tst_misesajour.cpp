@@ -1,4 +1,4 @@
-#include "MinuteurManuel.h"
+#include "store/MinuteurManuel.h"
 #include "app/system/MiseAJourRequise.h"
 #include "app/system/MisesAJour.h"
 #include "platform/CadreMisesAJourFactice.h"
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(b.cadre.reporterRelance([&] { ++relances; }));
         b.liens.definirPhaseAppel(PhaseAppel::Termine);
         QVERIFY(b.report->actif());
-        QCOMPARE(b.report->duree, 5000);
+        QCOMPARE(b.report->dernierDelai, 5000);
         // A new call within the 5 seconds postpones it again.
         b.liens.definirPhaseAppel(PhaseAppel::Connexion);
         QVERIFY(!b.report->actif());

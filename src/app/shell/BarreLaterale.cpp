@@ -8,15 +8,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("BarreLaterale", texte);
-}
-
-} // namespace
-
 BarreLaterale::BarreLaterale(Navigation &navigation, LiensServices &liens, Store &store, Espaces *espaces,
                              Services services, QObject *parent)
     : QObject(parent)

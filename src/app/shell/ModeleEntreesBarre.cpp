@@ -8,9 +8,7 @@ void ModeleEntreesBarre::definir(const QList<Ligne> &lignes)
         && std::equal(lignes.cbegin(), lignes.cend(), m_lignes.cbegin(),
                       [](const Ligne &a, const Ligne &b) { return a.entree == b.entree; });
     if (!memesEntrees) {
-        beginResetModel();
-        m_lignes = lignes;
-        endResetModel();
+        remplacer(lignes);
         return;
     }
     // Only the highlight and the badges moved: the rows stay, so the sliding
@@ -19,16 +17,12 @@ void ModeleEntreesBarre::definir(const QList<Ligne> &lignes)
     emit dataChanged(index(0), index(int(m_lignes.size()) - 1), {RoleActif, RolePastille, RoleAide});
 }
 
-int ModeleEntreesBarre::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lignes.size());
-}
-
 QVariant ModeleEntreesBarre::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_lignes.size())
+    const Ligne *ligneLue = ligne(index);
+    if (!ligneLue)
         return {};
-    const Ligne &l = m_lignes.at(index.row());
+    const Ligne &l = *ligneLue;
     switch (role) {
     case RoleSection:
         return int(l.entree.section);

@@ -6,10 +6,19 @@
 
 #include "app/shell/EntreeBarre.h"
 
-#include <QAbstractListModel>
+#include "app/shell/ModeleLignes.h"
+
 #include <QtQml/qqmlregistration.h>
 
-class ModeleEntreesBarre : public QAbstractListModel
+struct LigneEntreeBarre
+{
+    EntreeBarre entree;
+    bool actif = false;
+    int pastille = 0;
+    bool operator==(const LigneEntreeBarre &) const = default;
+};
+
+class ModeleEntreesBarre : public ModeleLignes<LigneEntreeBarre>
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -24,24 +33,12 @@ public:
         RoleAide,                       ///< QString: help tooltip
     };
 
-    struct Ligne
-    {
-        EntreeBarre entree;
-        bool actif = false;
-        int pastille = 0;
-        bool operator==(const Ligne &) const = default;
-    };
+    using Ligne = LigneEntreeBarre;
+    using ModeleLignes::ModeleLignes;
 
-    using QAbstractListModel::QAbstractListModel;
-
-    const QList<Ligne> &lignes() const { return m_lignes; }
     /// Replaces the rows; nothing happens when they are the same.
     void definir(const QList<Ligne> &lignes);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-private:
-    QList<Ligne> m_lignes;
 };

@@ -1,24 +1,11 @@
 #include "app/shell/ModeleOffresBarre.h"
 
-void ModeleOffresBarre::definir(const QList<Ligne> &lignes)
-{
-    if (lignes == m_lignes)
-        return;
-    beginResetModel();
-    m_lignes = lignes;
-    endResetModel();
-}
-
-int ModeleOffresBarre::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lignes.size());
-}
-
 QVariant ModeleOffresBarre::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_lignes.size())
+    const Ligne *ligneLue = ligne(index);
+    if (!ligneLue)
         return {};
-    const Ligne &l = m_lignes.at(index.row());
+    const Ligne &l = *ligneLue;
     switch (role) {
     case RoleIdentifiant:
         return l.identifiant;

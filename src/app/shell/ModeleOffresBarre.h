@@ -3,11 +3,21 @@
 // The list of the offer picker's popover: "Toutes les offres", then each live
 // offer with its colour, the displayed one checked.
 
-#include <QAbstractListModel>
+#include "app/shell/ModeleLignes.h"
+
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
-class ModeleOffresBarre : public QAbstractListModel
+struct LigneOffreBarre
+{
+    QString identifiant;
+    QString libelle;
+    QColor couleur;
+    bool coche = false;
+    bool operator==(const LigneOffreBarre &) const = default;
+};
+
+class ModeleOffresBarre : public ModeleLignes<LigneOffreBarre>
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -20,24 +30,11 @@ public:
         RoleCoche,                          ///< bool: the displayed choice
     };
 
-    struct Ligne
-    {
-        QString identifiant;
-        QString libelle;
-        QColor couleur;
-        bool coche = false;
-        bool operator==(const Ligne &) const = default;
-    };
+    using Ligne = LigneOffreBarre;
+    using ModeleLignes::ModeleLignes;
 
-    using QAbstractListModel::QAbstractListModel;
+    void definir(const QList<Ligne> &lignes) { remplacer(lignes); }
 
-    const QList<Ligne> &lignes() const { return m_lignes; }
-    void definir(const QList<Ligne> &lignes);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-private:
-    QList<Ligne> m_lignes;
 };
