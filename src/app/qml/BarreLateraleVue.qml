@@ -12,12 +12,11 @@ Rectangle {
     id: barre
     color: Theme.blancVif
 
-    readonly property int nombreEntrees: BarreLaterale.principales.count + BarreLaterale.basses.count
     // Height of the column in a layout, from its fixed parts.
     function hauteurPour(compact) {
         const entetes = (compact ? 32 + 20 + 4 + 10 : 36 + 20 + 4 + 14)
                       + 36 + (compact ? 6 : 8) + 32 + (compact ? 8 : 10)
-        const liste = nombreEntrees * ((compact ? 29 : 33) + 2) + 1 + 2 * (compact ? 5 : 7)
+        const liste = BarreLaterale.nombreEntrees * ((compact ? 29 : 33) + 2) + 1 + 2 * (compact ? 5 : 7)
         const offre = BarreLaterale.offreVisible ? 44 + (compact ? 8 : 12) : 0
         return entetes + offre + liste + 8 + pied.implicitHeight + 12
     }
@@ -78,6 +77,12 @@ Rectangle {
                 aide: BarreLaterale.aideRecherche
                 onClicked: BarreLaterale.rechercher()
                 contentItem: RowLayout {
+                    id: rangeeRecherche
+                    // Where even the short label does not fit beside the key
+                    // cap, the label stays and the cap goes (the tooltip
+                    // still gives the shortcut).
+                    readonly property bool avecTouche: width - 12.5 - 2 * spacing - toucheRecherche.implicitWidth
+                                                       >= Math.ceil(metriquesCourt.advanceWidth) + 1
                     spacing: 6
                     Icone {
                         nom: "magnifyingglass"
@@ -89,7 +94,7 @@ Rectangle {
                         id: texteRecherche
                         Layout.fillWidth: true
                         readonly property string long_: qsTr("Rechercher, agir…")
-                        text: metriques.advanceWidth > width ? qsTr("Rechercher…") : long_
+                        text: Math.ceil(metriques.advanceWidth) + 1 > width ? metriquesCourt.text : long_
                         font: Theme.police(13)
                         color: Theme.encrePale
                         elide: Text.ElideRight
@@ -98,8 +103,17 @@ Rectangle {
                             font: texteRecherche.font
                             text: texteRecherche.long_
                         }
+                        TextMetrics {
+                            id: metriquesCourt
+                            font: texteRecherche.font
+                            text: qsTr("Rechercher…")
+                        }
                     }
-                    ToucheBarre { texte: BarreLaterale.toucheRecherche }
+                    ToucheBarre {
+                        id: toucheRecherche
+                        visible: rangeeRecherche.avecTouche
+                        texte: BarreLaterale.toucheRecherche
+                    }
                 }
             }
             StyleVerre {

@@ -75,6 +75,7 @@ void BarreLaterale::rafraichir()
 {
     m_principales.definir(lignes(EntreeBarre::principales(afficheEquipe())));
     m_basses.definir(lignes(EntreeBarre::basses(afficheAdmin())));
+    emit entreesChange();
 
     const Etat &etat = m_store.etat();
     const std::optional<QString> affichee = etat.offreAfficheeId();

@@ -33,6 +33,8 @@ class BarreLaterale : public QObject
     QML_SINGLETON
     Q_PROPERTY(ModeleEntreesBarre *principales READ principales CONSTANT)
     Q_PROPERTY(ModeleEntreesBarre *basses READ basses CONSTANT)
+    /// Both groups together, for the layout that fits the height.
+    Q_PROPERTY(int nombreEntrees READ nombreEntrees NOTIFY entreesChange)
     // The call button.
     Q_PROPERTY(bool appelActif READ appelActif NOTIFY appelChange)
     Q_PROPERTY(bool appelEnPause READ appelEnPause NOTIFY appelChange)
@@ -88,6 +90,7 @@ public:
 
     ModeleEntreesBarre *principales() { return &m_principales; }
     ModeleEntreesBarre *basses() { return &m_basses; }
+    int nombreEntrees() const { return m_principales.rowCount() + m_basses.rowCount(); }
 
     bool appelActif() const { return ::appelActif(m_liens.phaseAppel()); }
     bool appelEnPause() const { return m_liens.phaseAppel() == PhaseAppel::Pause; }
@@ -142,6 +145,7 @@ public:
     void rafraichir();
 
 signals:
+    void entreesChange();
     void appelChange();
     void chronoChange();
     void navigationChange();
