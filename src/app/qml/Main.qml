@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalis.App
 import Korvalis.Platform
+import Korvalis.Ui
 
 // The one main window: its size floor, its light look and the interface
 // language's locale, the menu bar, and the root view.
@@ -14,7 +15,7 @@ ApplicationWindow {
     minimumWidth: ReglagesFenetre.largeurMinimale
     minimumHeight: ReglagesFenetre.hauteurMinimale
     visible: KorvalisApp.fenetreVisibleAuLancement
-    color: "#FFFFFF"
+    color: Theme.blanc
     locale: Qt.locale(LangueApp.nomLocale)
 
     menuBar: BarreMenus { commandes: KorvalisApp.commandes }
