@@ -34,7 +34,7 @@ void ActionsMenus::pageOuAide(const Ecran &page, const QString &tache)
         allerEtAfficher(page);
         return;
     }
-    if (appelEnCoursOuPause(m_liens.phaseAppel()) && m_actions.lancerAide)
+    if (appelEnCoursOuPause(m_liens.etatAppel()) && m_actions.lancerAide)
         m_actions.lancerAide(tache, QString());
 }
 

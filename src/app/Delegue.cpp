@@ -90,7 +90,7 @@ void Delegue::entretenirEnregistrements()
 {
     // A call that connects, runs, pauses or records may still write its
     // partial file: it is kept.
-    if (!appelActif(m_liens.phaseAppel()) && !m_liens.enregistre())
+    if (!appelActif(m_liens.etatAppel()) && !m_liens.enregistre())
         appeler(m_services.supprimerEnregistrementsPartiels);
     appeler(m_services.rangerEnregistrements);
 }
@@ -117,7 +117,7 @@ Delegue::ReponseFermeture Delegue::demanderFermeture()
     if (fermetureEnAttente())
         return ReponseFermeture::PlusTard;
     const bool connecte = !m_liens.modeLocal() && m_liens.compte().connecte;
-    if (!connecte || !appelEnCoursOuPause(m_liens.phaseAppel()) || !m_liens.terminerAppel) {
+    if (!connecte || !appelEnCoursOuPause(m_liens.etatAppel()) || !m_liens.terminerAppel) {
         appeler(m_services.quitter);
         return ReponseFermeture::Maintenant;
     }

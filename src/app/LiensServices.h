@@ -11,19 +11,19 @@
 
 #include <functional>
 
-/// The phases of the live call.
-enum class PhaseAppel { Inactif, Connexion, EnCours, Pause, Termine };
+/// The states of the live call session.
+enum class EtatSession { Inactif, Connexion, EnCours, Pause, Termine };
 
 /// Connecting, running or paused.
-inline bool appelActif(PhaseAppel p)
+inline bool appelActif(EtatSession p)
 {
-    return p == PhaseAppel::Connexion || p == PhaseAppel::EnCours || p == PhaseAppel::Pause;
+    return p == EtatSession::Connexion || p == EtatSession::EnCours || p == EtatSession::Pause;
 }
 
 /// Running or paused.
-inline bool appelEnCoursOuPause(PhaseAppel p)
+inline bool appelEnCoursOuPause(EtatSession p)
 {
-    return p == PhaseAppel::EnCours || p == PhaseAppel::Pause;
+    return p == EtatSession::EnCours || p == EtatSession::Pause;
 }
 
 class LiensServices : public QObject
@@ -34,12 +34,12 @@ public:
     using QObject::QObject;
 
     // ---- The live call ----
-    PhaseAppel phaseAppel() const { return m_phase; }
-    void definirPhaseAppel(PhaseAppel phase)
+    EtatSession etatAppel() const { return m_etatAppel; }
+    void definirEtatAppel(EtatSession etat)
     {
-        if (phase == m_phase)
+        if (etat == m_etatAppel)
             return;
-        m_phase = phase;
+        m_etatAppel = etat;
         emit appelChange();
     }
     bool enregistre() const { return m_enregistre; }
@@ -84,7 +84,7 @@ signals:
     void compteChange();
 
 private:
-    PhaseAppel m_phase = PhaseAppel::Inactif;
+    EtatSession m_etatAppel = EtatSession::Inactif;
     bool m_enregistre = false;
     Compte m_compte;
 };

@@ -234,7 +234,11 @@ Delegue &Partages::delegue()
                              [&arriere, &etat] { arriere.suivreOnboarde(etat.etat().reglages.onboarde); });
         };
         s.demarrerArrierePlan = [this](bool discret) { arrierePlan().demarrer(discret); };
+        s.purgerBriefsAgenda = [this](const QDateTime &maintenant) { store().purgerBriefsAgenda(maintenant); };
         s.conservationMois = [this] { return store().etat().reglages.conservationMois; };
+        s.appliquerConservation = [this](std::optional<qint64> mois, const QDateTime &maintenant) {
+            return store().appliquerConservation(mois, maintenant);
+        };
         s.demarrerMisesAJour = [this] { misesAJour().demarrer(); };
         s.informer = [this](const QString &message) { informer(message); };
         s.sauvegarderMaintenant = [this] {

@@ -38,7 +38,7 @@ void RaccourcisAppel::executer(quint32 action)
     case 1:
     case 2:
     case 3:
-        if (appelEnCoursOuPause(m_liens.phaseAppel()) && m_actions.lancerAide)
+        if (appelEnCoursOuPause(m_liens.etatAppel()) && m_actions.lancerAide)
             m_actions.lancerAide(QString::fromLatin1(taches[action - 1]), QString());
         break;
     case 4:

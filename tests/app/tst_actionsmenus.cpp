@@ -7,7 +7,7 @@
 
 using Commande = CommandesApp::Commande;
 Q_DECLARE_METATYPE(Ecran)
-Q_DECLARE_METATYPE(PhaseAppel)
+Q_DECLARE_METATYPE(EtatSession)
 
 namespace {
 
@@ -147,22 +147,22 @@ private slots:
 
     void raccourcisPendantUnAppel_data()
     {
-        QTest::addColumn<PhaseAppel>("phase");
+        QTest::addColumn<EtatSession>("phase");
         QTest::addColumn<QStringList>("attendu");
-        QTest::newRow("en cours") << PhaseAppel::EnCours
+        QTest::newRow("en cours") << EtatSession::EnCours
                                   << QStringList{"aide objection", "aide questions", "aide recap"};
-        QTest::newRow("pause") << PhaseAppel::Pause << QStringList{"aide objection", "aide questions", "aide recap"};
-        QTest::newRow("connexion") << PhaseAppel::Connexion << QStringList{};
-        QTest::newRow("terminé") << PhaseAppel::Termine << QStringList{};
+        QTest::newRow("pause") << EtatSession::Pause << QStringList{"aide objection", "aide questions", "aide recap"};
+        QTest::newRow("connexion") << EtatSession::Connexion << QStringList{};
+        QTest::newRow("terminé") << EtatSession::Termine << QStringList{};
     }
 
     void raccourcisPendantUnAppel()
     {
-        QFETCH(PhaseAppel, phase);
+        QFETCH(EtatSession, phase);
         QFETCH(QStringList, attendu);
         Banc b;
         b.raccourcis = true;
-        b.liens.definirPhaseAppel(phase);
+        b.liens.definirEtatAppel(phase);
         for (Commande c : {CommandesApp::Aujourdhui, CommandesApp::Planning, CommandesApp::Pipeline})
             b.choisir(c);
         QCOMPARE(b.faits, attendu);

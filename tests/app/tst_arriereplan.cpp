@@ -253,10 +253,10 @@ private slots:
         b.arriere->mettreAJourPolitique();
         QCOMPARE(b.arriere->seuleDepuis(), std::optional<QDateTime>(debut));
         // A call brings the application back.
-        b.liens.definirPhaseAppel(PhaseAppel::Connexion);
+        b.liens.definirEtatAppel(EtatSession::Connexion);
         QCoreApplication::processEvents();
         QVERIFY(!b.arriere->seuleDepuis());
-        b.liens.definirPhaseAppel(PhaseAppel::Termine);
+        b.liens.definirEtatAppel(EtatSession::Termine);
         QCoreApplication::processEvents();
         QCOMPARE(b.arriere->seuleDepuis(), std::optional<QDateTime>(b.maintenant));
         b.arriere->avantAffichageFenetre();

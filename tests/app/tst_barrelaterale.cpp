@@ -197,18 +197,18 @@ private slots:
         QCOMPARE(b.navigation.ecran(), Ecran::nouvelAppel());
 
         b.liens.dureeEcoulee = [] { return 3725.0; };
-        b.liens.definirPhaseAppel(PhaseAppel::Connexion);
+        b.liens.definirEtatAppel(EtatSession::Connexion);
         QCOMPARE(b.barre->texteAppel(), QStringLiteral("Connexion…"));
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         QCOMPARE(b.barre->texteAppel(), QStringLiteral("Appel en cours"));
         QCOMPARE(b.barre->chrono(), QStringLiteral("1:02:05"));
-        b.liens.definirPhaseAppel(PhaseAppel::Pause);
+        b.liens.definirEtatAppel(EtatSession::Pause);
         QCOMPARE(b.barre->texteAppel(), QStringLiteral("Appel en pause"));
         QVERIFY(b.barre->appelEnPause());
         QCOMPARE(b.barre->aideAppel(), QStringLiteral("Revenir à l'appel"));
         b.barre->actionAppel();
         QCOMPARE(b.navigation.ecran(), Ecran::enAppel());
-        b.liens.definirPhaseAppel(PhaseAppel::Termine);
+        b.liens.definirEtatAppel(EtatSession::Termine);
         QVERIFY(!b.barre->appelActif());
     }
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 using Reponse = Delegue::ReponseFermeture;
-Q_DECLARE_METATYPE(PhaseAppel)
+Q_DECLARE_METATYPE(EtatSession)
 
 namespace {
 
@@ -209,25 +209,25 @@ private slots:
 
     void enregistrementsPartiels_data()
     {
-        QTest::addColumn<PhaseAppel>("phase");
+        QTest::addColumn<EtatSession>("phase");
         QTest::addColumn<bool>("enregistre");
         QTest::addColumn<bool>("supprimes");
-        QTest::newRow("inactif") << PhaseAppel::Inactif << false << true;
-        QTest::newRow("terminé") << PhaseAppel::Termine << false << true;
-        QTest::newRow("connexion") << PhaseAppel::Connexion << false << false;
-        QTest::newRow("en cours") << PhaseAppel::EnCours << false << false;
-        QTest::newRow("pause") << PhaseAppel::Pause << false << false;
-        QTest::newRow("enregistre encore") << PhaseAppel::Termine << true << false;
+        QTest::newRow("inactif") << EtatSession::Inactif << false << true;
+        QTest::newRow("terminé") << EtatSession::Termine << false << true;
+        QTest::newRow("connexion") << EtatSession::Connexion << false << false;
+        QTest::newRow("en cours") << EtatSession::EnCours << false << false;
+        QTest::newRow("pause") << EtatSession::Pause << false << false;
+        QTest::newRow("enregistre encore") << EtatSession::Termine << true << false;
     }
 
     void enregistrementsPartiels()
     {
-        QFETCH(PhaseAppel, phase);
+        QFETCH(EtatSession, phase);
         QFETCH(bool, enregistre);
         QFETCH(bool, supprimes);
         Journal j;
         LiensServices liens;
-        liens.definirPhaseAppel(phase);
+        liens.definirEtatAppel(phase);
         liens.definirEnregistre(enregistre);
         Delegue d(j.services(), liens, std::make_unique<MinuteurManuel>());
         d.entretenirEnregistrements();
@@ -273,26 +273,26 @@ private slots:
     {
         QTest::addColumn<bool>("avecServeur");
         QTest::addColumn<bool>("estConnecte");
-        QTest::addColumn<PhaseAppel>("phase");
-        QTest::newRow("local en appel") << false << false << PhaseAppel::EnCours;
-        QTest::newRow("déconnecté en appel") << true << false << PhaseAppel::EnCours;
-        QTest::newRow("connecté sans appel") << true << true << PhaseAppel::Inactif;
-        QTest::newRow("connecté en connexion") << true << true << PhaseAppel::Connexion;
-        QTest::newRow("connecté appel terminé") << true << true << PhaseAppel::Termine;
+        QTest::addColumn<EtatSession>("phase");
+        QTest::newRow("local en appel") << false << false << EtatSession::EnCours;
+        QTest::newRow("déconnecté en appel") << true << false << EtatSession::EnCours;
+        QTest::newRow("connecté sans appel") << true << true << EtatSession::Inactif;
+        QTest::newRow("connecté en connexion") << true << true << EtatSession::Connexion;
+        QTest::newRow("connecté appel terminé") << true << true << EtatSession::Termine;
     }
 
     void fermetureImmediate()
     {
         QFETCH(bool, avecServeur);
         QFETCH(bool, estConnecte);
-        QFETCH(PhaseAppel, phase);
+        QFETCH(EtatSession, phase);
         Journal j;
         LiensServices liens;
         LiensServices::Compte c;
         c.avecServeur = avecServeur;
         c.connecte = estConnecte;
         liens.definirCompte(c);
-        liens.definirPhaseAppel(phase);
+        liens.definirEtatAppel(phase);
         int terminaisons = 0;
         liens.terminerAppel = [&](std::function<void()>) { ++terminaisons; };
         Delegue d(j.services(), liens, std::make_unique<MinuteurManuel>());
@@ -303,20 +303,20 @@ private slots:
 
     void fermetureApresLAppel_data()
     {
-        QTest::addColumn<PhaseAppel>("phase");
+        QTest::addColumn<EtatSession>("phase");
         QTest::addColumn<bool>("finAvantDelai");
-        QTest::newRow("pause, appel terminé d'abord") << PhaseAppel::Pause << true;
-        QTest::newRow("en cours, délai d'abord") << PhaseAppel::EnCours << false;
+        QTest::newRow("pause, appel terminé d'abord") << EtatSession::Pause << true;
+        QTest::newRow("en cours, délai d'abord") << EtatSession::EnCours << false;
     }
 
     void fermetureApresLAppel()
     {
-        QFETCH(PhaseAppel, phase);
+        QFETCH(EtatSession, phase);
         QFETCH(bool, finAvantDelai);
         Journal j;
         LiensServices liens;
         liens.definirCompte(connecte());
-        liens.definirPhaseAppel(phase);
+        liens.definirEtatAppel(phase);
         std::function<void()> finAppel;
         liens.terminerAppel = [&](std::function<void()> fini) { finAppel = std::move(fini); };
         auto minuteur = std::make_unique<MinuteurManuel>();

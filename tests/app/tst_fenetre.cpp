@@ -94,7 +94,7 @@ private slots:
         QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Pipeline"));
         // A call brings the return-to-call button.
         p.liens().dureeEcoulee = [] { return 754.0; };
-        p.liens().definirPhaseAppel(PhaseAppel::EnCours);
+        p.liens().definirEtatAppel(EtatSession::EnCours);
         QCOMPARE(p.barreLaterale().chrono(), QStringLiteral("12:34"));
         p.barreLaterale().actionAppel();
         QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Appel en cours"));

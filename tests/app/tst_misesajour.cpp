@@ -138,10 +138,10 @@ private slots:
     {
         Banc b;
         b.maj->demarrer();
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         QVERIFY(!b.cadre.verifier(true)); // scheduled: refused
         QVERIFY(b.cadre.verifier(false)); // asked by the user: runs
-        b.liens.definirPhaseAppel(PhaseAppel::Inactif);
+        b.liens.definirEtatAppel(EtatSession::Inactif);
         QVERIFY(b.cadre.verifier(true));
     }
 
@@ -157,13 +157,13 @@ private slots:
         QVERIFY(b.maj->alerteVersion().isEmpty());
         QCOMPARE(b.cadre.installations, 0);
 
-        b.liens.definirPhaseAppel(PhaseAppel::Pause);
+        b.liens.definirEtatAppel(EtatSession::Pause);
         b.maj->verifierMaintenant();
         QCOMPARE(b.toasts, QStringList{"La version 2.1 est prête. Elle s'installera à la fermeture de l'app, "
                                        "après votre appel."});
         QCOMPARE(b.cadre.verificationsUtilisateur, 0);
 
-        b.liens.definirPhaseAppel(PhaseAppel::Inactif);
+        b.liens.definirEtatAppel(EtatSession::Inactif);
         b.maj->verifierMaintenant();
         b.maj->redemarrerMaintenant();
         QCOMPARE(b.cadre.installations, 1);
@@ -173,17 +173,17 @@ private slots:
     {
         Banc b;
         b.maj->demarrer();
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         // The relaunch the framework wants during the call is kept.
         int relances = 0;
         QVERIFY(b.cadre.reporterRelance([&] { ++relances; }));
-        b.liens.definirPhaseAppel(PhaseAppel::Termine);
+        b.liens.definirEtatAppel(EtatSession::Termine);
         QVERIFY(b.report->actif());
         QCOMPARE(b.report->dernierDelai, 5000);
         // A new call within the 5 seconds postpones it again.
-        b.liens.definirPhaseAppel(PhaseAppel::Connexion);
+        b.liens.definirEtatAppel(EtatSession::Connexion);
         QVERIFY(!b.report->actif());
-        b.liens.definirPhaseAppel(PhaseAppel::Termine);
+        b.liens.definirEtatAppel(EtatSession::Termine);
         b.report->declencher();
         QCOMPARE(relances, 1);
         QCOMPARE(b.maj->report().nombreEnAttente(), 0);
@@ -202,10 +202,10 @@ private slots:
         b.cadre.annoncer("3.0");
         b.maj->installerSiSeule(std::nullopt);
         b.maj->installerSiSeule(maintenant.addSecs(-1799));
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         b.maj->installerSiSeule(depuis);
         QCOMPARE(b.cadre.installations, 0);
-        b.liens.definirPhaseAppel(PhaseAppel::Inactif);
+        b.liens.definirEtatAppel(EtatSession::Inactif);
         b.maj->installerSiSeule(depuis);
         QCOMPARE(b.cadre.installations, 1);
         QVERIFY(b.preferences.booleen(MisesAJour::cleRelanceDiscrete));

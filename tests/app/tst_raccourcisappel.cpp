@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(PhaseAppel)
+Q_DECLARE_METATYPE(EtatSession)
 
 namespace {
 
@@ -72,27 +72,27 @@ private slots:
         b.raccourcis->retirer();
         b.raccourcis->enregistrer();
         QCOMPARE(b.globaux.tenus.size(), 9);
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         b.presser(ctrlAltN);
         QCOMPARE(b.faits, QStringList{"suivant"});
     }
 
     void aideSelonLaPhase_data()
     {
-        QTest::addColumn<PhaseAppel>("phase");
+        QTest::addColumn<EtatSession>("phase");
         QTest::addColumn<QStringList>("faits");
-        QTest::newRow("en cours") << PhaseAppel::EnCours << QStringList{"objection", "objection"};
-        QTest::newRow("pause") << PhaseAppel::Pause << QStringList{"objection", "objection"};
-        QTest::newRow("connexion") << PhaseAppel::Connexion << QStringList{};
-        QTest::newRow("terminé") << PhaseAppel::Termine << QStringList{};
+        QTest::newRow("en cours") << EtatSession::EnCours << QStringList{"objection", "objection"};
+        QTest::newRow("pause") << EtatSession::Pause << QStringList{"objection", "objection"};
+        QTest::newRow("connexion") << EtatSession::Connexion << QStringList{};
+        QTest::newRow("terminé") << EtatSession::Termine << QStringList{};
     }
 
     void aideSelonLaPhase()
     {
-        QFETCH(PhaseAppel, phase);
+        QFETCH(EtatSession, phase);
         QFETCH(QStringList, faits);
         Banc b;
-        b.liens.definirPhaseAppel(phase);
+        b.liens.definirEtatAppel(phase);
         b.raccourcis->enregistrer();
         b.presser(ctrl1);
         b.presser(ctrlAlt1);
@@ -113,7 +113,7 @@ private slots:
     void pressionApresLeRetraitIgnoree()
     {
         Banc b;
-        b.liens.definirPhaseAppel(PhaseAppel::EnCours);
+        b.liens.definirEtatAppel(EtatSession::EnCours);
         b.raccourcis->enregistrer();
         QSignalSpy presse(&b.globaux, &RaccourcisGlobaux::raccourciPresse);
         b.globaux.presser(ctrl1); // delivered on the next turn...

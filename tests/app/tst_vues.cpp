@@ -38,7 +38,7 @@ QList<Cas> tousLesCas()
 {
     const Preparation enAppel = [](Partages &p) {
         p.liens().dureeEcoulee = [] { return 65.0; };
-        p.liens().definirPhaseAppel(PhaseAppel::Pause);
+        p.liens().definirEtatAppel(EtatSession::Pause);
     };
     return {
         {"fenêtre", "Main.qml"},

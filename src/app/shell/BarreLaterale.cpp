@@ -140,10 +140,10 @@ void BarreLaterale::gererOffres()
 
 QString BarreLaterale::texteAppel() const
 {
-    switch (m_liens.phaseAppel()) {
-    case PhaseAppel::Pause:
+    switch (m_liens.etatAppel()) {
+    case EtatSession::Pause:
         return tr("Appel en pause");
-    case PhaseAppel::Connexion:
+    case EtatSession::Connexion:
         return tr("Connexion…");
     default:
         return tr("Appel en cours");

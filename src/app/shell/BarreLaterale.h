@@ -92,8 +92,8 @@ public:
     ModeleEntreesBarre *basses() { return &m_basses; }
     int nombreEntrees() const { return m_principales.rowCount() + m_basses.rowCount(); }
 
-    bool appelActif() const { return ::appelActif(m_liens.phaseAppel()); }
-    bool appelEnPause() const { return m_liens.phaseAppel() == PhaseAppel::Pause; }
+    bool appelActif() const { return ::appelActif(m_liens.etatAppel()); }
+    bool appelEnPause() const { return m_liens.etatAppel() == EtatSession::Pause; }
     QString texteAppel() const;
     QString chrono() const;
     QString aideAppel() const;

@@ -105,7 +105,7 @@ void ArrierePlan::mettreAJourPolitique()
 {
     if (!m_demarre)
         return;
-    const bool montre = (m_actions.fenetreVisible && m_actions.fenetreVisible()) || appelActif(m_liens.phaseAppel());
+    const bool montre = (m_actions.fenetreVisible && m_actions.fenetreVisible()) || appelActif(m_liens.etatAppel());
     if (montre)
         m_seuleDepuis.reset();
     else if (!m_seuleDepuis)

@@ -60,7 +60,7 @@ void MisesAJour::demarrer()
         return;
     }
     m_cadre.autoriserVerification = [this](bool arrierePlan) -> std::optional<ErreurPlateforme> {
-        if (arrierePlan && appelActif(m_liens.phaseAppel()))
+        if (arrierePlan && appelActif(m_liens.etatAppel()))
             return ErreurPlateforme{tr("Appel en cours : vérification reportée.")};
         return std::nullopt;
     };
@@ -80,8 +80,8 @@ void MisesAJour::demarrer()
     m_actif = true;
     m_raison.reset();
     m_derniereVerification = m_cadre.derniereVerification();
-    m_report.mettreAJour(m_liens.phaseAppel());
-    connect(&m_liens, &LiensServices::appelChange, this, [this] { m_report.mettreAJour(m_liens.phaseAppel()); });
+    m_report.mettreAJour(m_liens.etatAppel());
+    connect(&m_liens, &LiensServices::appelChange, this, [this] { m_report.mettreAJour(m_liens.etatAppel()); });
     connect(&m_cadre, &CadreMisesAJour::verificationTerminee, this, [this] {
         m_derniereVerification = m_cadre.derniereVerification();
         emit etatChange();
@@ -126,7 +126,7 @@ void MisesAJour::verifierMaintenant()
         return;
     }
     if (m_installerMaintenant && m_versionPrete) {
-        if (appelActif(m_liens.phaseAppel()))
+        if (appelActif(m_liens.etatAppel()))
             informer(tr("La version %1 est prête. Elle s'installera à la fermeture de l'app, après votre appel.")
                          .arg(*m_versionPrete));
         else
@@ -150,7 +150,7 @@ void MisesAJour::plusTard()
 
 void MisesAJour::installerSiSeule(const std::optional<QDateTime> &depuis)
 {
-    if (!m_installerMaintenant || !m_versionPrete || appelActif(m_liens.phaseAppel()) || !depuis)
+    if (!m_installerMaintenant || !m_versionPrete || appelActif(m_liens.etatAppel()) || !depuis)
         return;
     const QDateTime maintenant = m_horloge ? m_horloge() : QDateTime::currentDateTime();
     if (depuis->secsTo(maintenant) < secondesSeule)

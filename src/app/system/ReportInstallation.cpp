@@ -5,7 +5,7 @@ ReportInstallation::ReportInstallation(std::unique_ptr<Minuteur> minuteur)
 {
 }
 
-void ReportInstallation::mettreAJour(PhaseAppel phase)
+void ReportInstallation::mettreAJour(EtatSession phase)
 {
     m_appelEnCours = appelActif(phase);
     m_minuteur->annuler();

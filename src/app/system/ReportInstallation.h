@@ -23,7 +23,7 @@ public:
     int nombreEnAttente() const { return int(m_enAttente.size()); }
     void ajouter(std::function<void()> action) { m_enAttente.append(std::move(action)); }
     /// Follows the call's phase: waits while a call runs, then plans the run.
-    void mettreAJour(PhaseAppel phase);
+    void mettreAJour(EtatSession phase);
     /// Runs every waiting action now and empties the list.
     void executer();
 
