@@ -3,6 +3,7 @@
 #include "app/ActionsMenus.h"
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
+#include "app/SourcesReferentiels.h"
 #include "app/VerificationMoteur.h"
 #include "platform/InstanceUnique.h"
 #include "platform/LangueApp.h"
@@ -37,6 +38,7 @@ std::optional<int> Lanceur::preparer()
     // Before the launch finishes. The application always draws its light
     // appearance: the Basic style's palette is light whatever the desktop's.
     enregistrerPolices();
+    brancherSourcesReferentiels();
     if (const std::optional<int> sortie = Delegue::avantLancement(
             environnement, [] { return verifierMoteurCharge(LangueApp::courante()); }))
         return sortie;
