@@ -427,9 +427,20 @@ var Moteur = (function () {
                 donneesEnTexte[langue] = JSON.stringify(d);
             }
             return donneesEnTexte[langue];
-        }
+        },
 
         // ---- Demo (etatDemo, scenarioDemo) ----
+
+        // The demo workspace as the JSON text of a whole state, dated from now
+        // (part "moteur-demo.js").
+        etatDemo: function () {
+            return JSON.stringify(donneesDemo.etat(new Date()));
+        },
+
+        // The simulated discovery call of the demo, as a JSON text.
+        scenarioDemo: function () {
+            return JSON.stringify(donneesDemo.scenario());
+        }
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
     };
