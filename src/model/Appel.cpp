@@ -7,8 +7,9 @@ std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     Appel r;
     r.id = l.decoderTexteSouple("id");
+    r.offreId = l.decoderTexteOptionnel("offreId");
     r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id")})
+    for (const QString &cle : {QStringLiteral("id"), QStringLiteral("offreId")})
         r.autres.definirValeur(std::nullopt, cle);
     if (r.autres.entrees()->isEmpty())
         r.autres = JSONValeur();
@@ -19,6 +20,7 @@ void Appel::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
+    e.champ("offreId", offreId);
     if (const JSONValeur::Objet *o = autres.entrees()) {
         for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
             e.cle(it.key());

@@ -13,6 +13,7 @@
 struct Appel
 {
     QString id;
+    std::optional<QString> offreId;
     JSONValeur autres; ///< the other members, written back unchanged
 
     static std::optional<Appel> depuisJSON(const NoeudJSON &v);

@@ -7,11 +7,17 @@ std::optional<ObjectionLib> ObjectionLib::depuisJSON(const NoeudJSON &v)
     LecteurJSON l(v);
     ObjectionLib r;
     r.id = l.decoderTexteSouple("id");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id")})
-        r.autres.definirValeur(std::nullopt, cle);
-    if (r.autres.entrees()->isEmpty())
-        r.autres = JSONValeur();
+    r.categorie = l.decoderTexteSouple("categorie", QStringLiteral("autre"));
+    r.libelle = l.decoderTexteSouple("libelle");
+    r.reponse = l.decoderTexteSouple("reponse");
+    for (const QString &reponse : l.decoderListeTextes("autresReponses")) {
+        const QString rognee = reponse.trimmed();
+        if (!rognee.isEmpty())
+            r.autresReponses.append(rognee);
+    }
+    r.creeLe = l.decoderTexteSouple("creeLe");
+    r.majLe = l.decoderTexteSouple("majLe");
+    r.offreId = l.decoderTexteOptionnel("offreId");
     return r;
 }
 
@@ -19,11 +25,12 @@ void ObjectionLib::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
     e.champ("id", id);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("categorie", categorie);
+    e.champ("libelle", libelle);
+    e.champ("reponse", reponse);
+    e.champ("autresReponses", autresReponses);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
+    e.champ("offreId", offreId);
     e.finObjet();
 }

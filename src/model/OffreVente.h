@@ -1,19 +1,40 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// One offer of the workspace besides its default offer: its names, colour,
+// own company description, language and form of address of its calls, place
+// in the lists, archive flag, time stamps and, for a personal offer, owner.
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "model/Entreprise.h"
+#include "platform/LangueApp.h"
+
+#include <QString>
 
 #include <optional>
 
 struct OffreVente
 {
     QString id;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString nom;
+    QString nomCourt;                           ///< used in chips and pickers
+    QString couleur = QStringLiteral("violet"); ///< a `CouleurOffre` raw value
+    Entreprise entreprise;
+    std::optional<QString> langue;   ///< a catalog language id; absent: the workspace setting
+    std::optional<QString> registre; ///< "tu" or "vous"
+    std::optional<QString> mention;
+    bool archivee = false;
+    qint64 ordre = 0; ///< position in the offer lists
+    QString creeLe;
+    QString majLe;
+    std::optional<QString> creePar;
+    std::optional<QString> majPar;
+    std::optional<QString> proprietaireId; ///< owner of a personal offer; absent for the team
+    std::optional<QString> proprietaireNom;
+
+    /// The label shown for the offer: `nomCourt` trimmed, else `nom` trimmed,
+    /// else "Offre sans nom".
+    QString libelle(const QString &langue = LangueApp::code()) const;
 
     static std::optional<OffreVente> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

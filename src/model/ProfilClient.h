@@ -1,19 +1,38 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// A customer profile: who the buyer is, what hurts, what they want, what makes
+// them buy, how to qualify them and the pitch for them. Each profile belongs
+// to one offer of the workspace.
 
+#include "engine/GrilleQualification.h"
+#include "method/PitchProfil.h"
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 struct ProfilClient
 {
-    QString id;
-    JSONValeur autres; ///< the other members, written back unchanged
+    QString id; ///< "pc_" and 12 random characters, given by the store
+    QString nom;
+    QString typeVente = QStringLiteral("B2B"); ///< "B2B" or "B2C"
+    QString role;
+    QString secteur;
+    QString taille;
+    QString maturite;
+    QStringList douleurs;
+    QStringList objectifs;
+    QStringList declencheurs;
+    QStringList criteres; ///< in plain words, beside the team's qualification grid
+    QList<ItemQualification> qualification; ///< each with a non-blank `nom`
+    QString creeLe;
+    QString majLe;
+    std::optional<PitchProfil> pitch; ///< the pitch for this profile, never an empty one
+    std::optional<QString> offreId; ///< absent for the default offer, never empty
 
     static std::optional<ProfilClient> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

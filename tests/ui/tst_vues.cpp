@@ -1,0 +1,174 @@
+#include "support/ChargeurQml.h"
+#include "support/EnvironnementTest.h"
+#include "ui/AccesNavigation.h"
+#include "ui/Polices.h"
+#include "ui/Toasts.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+// Components in a window: what they measure and how they answer the pointer
+// and the keyboard.
+class TstVues : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQuickView> vue(const QByteArray &corps, QStringList &avertissements)
+    {
+        auto v = std::make_unique<QQuickView>();
+        const QByteArray chemin = qgetenv("QML_IMPORT_PATH");
+        for (const QByteArray &p : chemin.split(':'))
+            if (!p.isEmpty())
+                v->engine()->addImportPath(QString::fromLocal8Bit(p));
+        connect(v->engine(), &QQmlEngine::warnings, this, [&](const QList<QQmlError> &erreurs) {
+            for (const QQmlError &e : erreurs)
+                avertissements << e.toString();
+        });
+        QQmlComponent c(v->engine());
+        c.setData("import QtQuick\nimport Korvalis.Ui\nItem { width: 800; height: 600\n" + corps + "\n}",
+                  QUrl(QStringLiteral("qrc:/test/Vue.qml")));
+        if (c.isError()) {
+            for (const QQmlError &e : c.errors())
+                avertissements << e.toString();
+            return v;
+        }
+        auto *racine = qobject_cast<QQuickItem *>(c.create());
+        v->setContent(QUrl(), nullptr, racine);
+        v->resize(800, 600);
+        v->show();
+        if (!QTest::qWaitForWindowExposed(v.get()))
+            avertissements << QStringLiteral("la fenêtre ne s'est pas affichée");
+        return v;
+    }
+    /// Through the visual tree, so that the delegates of views are found too.
+    static QQuickItem *trouver(QQuickItem *item, const std::function<bool(QQuickItem *)> &critere)
+    {
+        if (critere(item))
+            return item;
+        for (QQuickItem *enfant : item->childItems())
+            if (QQuickItem *t = trouver(enfant, critere))
+                return t;
+        return nullptr;
+    }
+    static QQuickItem *trouver(QQuickView &v, const char *nom)
+    {
+        return trouver(v.rootObject(), [nom](QQuickItem *i) { return i->objectName() == QLatin1String(nom); });
+    }
+    static QPoint centre(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kvtest::preparerEnvironnement();
+        enregistrerPolices();
+    }
+    void cleanup()
+    {
+        while (!Toasts::partage()->toasts().isEmpty())
+            Toasts::partage()->retirer(Toasts::partage()->toasts().first().id.toString(QUuid::WithoutBraces));
+    }
+
+    void tailles()
+    {
+        QStringList avert;
+        auto v = vue("Column {"
+                     " StyleBouton { objectName: 'petit'; icone: 'plus'; carre: true; taille: TailleBouton.Petit }"
+                     " StyleBouton { objectName: 'grand'; icone: 'plus'; carre: true; taille: TailleBouton.Grand }"
+                     " StyleVerre { objectName: 'rond'; icone: 'sparkles'; rond: true; petit: true }"
+                     " StyleRouge { objectName: 'rouge'; text: 'Supprimer'; petit: true }"
+                     " ChoixListe { objectName: 'nu'; valeur: 'x'; options: [] }"
+                     " ChoixListe { objectName: 'capsule'; valeur: 'x'; capsule: true; options: [] }"
+                     " EtatVide { objectName: 'avec'; titre: 'T'; texte: 'X'; libelleAction: 'Go'; action: function() {} }"
+                     " EtatVide { objectName: 'sans'; titre: 'T'; texte: 'X'; libelleAction: 'Go' }"
+                     "}",
+                     avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        QCOMPARE(trouver(*v, "petit")->size(), QSizeF(30, 30));
+        QCOMPARE(trouver(*v, "grand")->size(), QSizeF(44, 44));
+        QCOMPARE(trouver(*v, "rond")->size(), QSizeF(30, 30));
+        QCOMPARE(trouver(*v, "rouge")->height(), 30.0);
+        QCOMPARE(trouver(*v, "nu")->height(), 22.0);
+        QCOMPARE(trouver(*v, "capsule")->height(), 28.0);
+        // No action, no button and no gap for it.
+        QVERIFY(trouver(*v, "avec")->implicitHeight() > trouver(*v, "sans")->implicitHeight() + 30);
+    }
+
+    void boutonGeneration()
+    {
+        QStringList avert;
+        auto v = vue("BoutonGeneration { objectName: 'b'; property int lances: 0; titre: 'Générer'; "
+                     "titreEnCours: 'Génération en cours…'; titreFait: 'Prêt'; onLancer: lances++ }",
+                     avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        QQuickItem *b = trouver(*v, "b");
+        const qreal largeur = b->width();
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(b));
+        QCOMPARE(b->property("lances").toInt(), 1);
+        b->setProperty("enCoursGeneration", true);
+        QCOMPARE(b->width(), largeur); // one width in every state
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(b));
+        QCOMPARE(b->property("lances").toInt(), 1);
+        b->setProperty("enCoursGeneration", false);
+        QCOMPARE(b->property("genre").toInt(), 2); // green while done
+        QCOMPARE(b->width(), largeur);
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(b));
+        QCOMPARE(b->property("lances").toInt(), 1);
+    }
+
+    void retour()
+    {
+        int retours = 0;
+        AccesNavigation::definirRetour([&] { ++retours; });
+        QStringList avert;
+        auto v = vue("EnTetePage { titre: 'Fiche'; retour: true }", avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        QQuickItem *bouton = trouver(v->rootObject(), [](QQuickItem *i) {
+            return QString::fromLatin1(i->metaObject()->className()).startsWith("BoutonRetour");
+        });
+        QVERIFY(bouton);
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(bouton));
+        QCOMPARE(retours, 1);
+        AccesNavigation::definirRetour({});
+    }
+
+    void toasts()
+    {
+        QStringList avert;
+        auto v = vue("MouseArea { objectName: 'page'; anchors.fill: parent; property int clics: 0; onClicked: clics++ }"
+                     "CoucheToasts { anchors.fill: parent }",
+                     avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        QQuickItem *page = trouver(*v, "page");
+        // An empty layer lets every click through, even in the toasts' corner.
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, QPoint(700, 560));
+        QCOMPARE(page->property("clics").toInt(), 1);
+
+        Toasts *t = Toasts::partage();
+        QStringList annulees;
+        t->afficher("Contact supprimé", Toasts::Ok, Toasts::Bouton{"Annuler", [&] { annulees << "a"; }},
+                    std::nullopt, true, 10);
+        t->afficher("Enregistré", Toasts::Ok);
+        QTRY_VERIFY2(trouver(*v, "carteToast") != nullptr, qPrintable(avert.join(QLatin1Char(10))));
+        // Command-Z undoes the undo offer; the other toast stays.
+        QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(annulees, QStringList({"a"}));
+        QCOMPARE(t->toasts().size(), 1);
+        // A click on a toast dismisses it.
+        QQuickItem *carte = nullptr;
+        QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible()
+                    && carte->opacity() == 1.0);
+        QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(carte));
+        QVERIFY(t->toasts().isEmpty());
+        QCOMPARE(page->property("clics").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TstVues)
+#include "tst_vues.moc"
