@@ -737,14 +737,7 @@ var donneesDemo = (function () {
                     source: "https://www.velarne-securite.fr",
                     lueLe: cal.instant(-22, 10, 20),
                     propositions: {},
-                    ignorees: {},
-                    signaux: [],
-                    chiffres: { chiffreAffaires: "", effectif: "", creation: "", dirigeants: [] },
-                    clients: [],
-                    concurrents: [],
-                    outils: [],
-                    sources: [],
-                    rechercheLe: ""
+                    ignorees: {}
                 }
             }),
             contact({
