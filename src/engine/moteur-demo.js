@@ -402,42 +402,55 @@ var donneesDemo = (function () {
 
     // ---- Objection library ----
 
-    function objection(id, categorie, libelle, reponse, autres, cree) {
-        return { id: id, categorie: categorie, libelle: libelle, reponse: reponse,
-                 autresReponses: autres, creeLe: cree, majLe: cree };
-    }
+    // Each entry: identifier, category, words of the prospect, answer, other
+    // answers. The steps of the sales methods link to these entries.
+    var BIBLIOTHEQUE = [
+        [ID.obPrix, "prix", "C'est trop cher pour une entreprise de notre taille.",
+         "Je comprends. Regardons ce que vous coûte aujourd'hui une heure perdue par technicien : à 39 € " +
+         "par mois, Tramelys est payé dès qu'on vous rend deux heures par technicien et par mois.",
+         ["Quand vous dites trop cher, vous comparez à quoi ?",
+          "On peut démarrer sur une seule agence et mesurer le gain avant d'étendre."]],
+        [ID.obTiming, "timing", "Ce n'est pas le moment, on est en pleine saison de chauffe.",
+         "C'est justement en saison de chauffe que les urgences coûtent le plus. On prépare tout maintenant " +
+         "et on lance l'outil sur une agence dès que le pic est passé.",
+         ["Qu'est-ce qui aura changé dans trois mois ?"]],
+        [ID.obGmao, "concurrence", "On a déjà un logiciel de GMAO.",
+         "Tramelys ne le remplace pas : il s'y branche pour la planification terrain. Qu'est-ce que votre " +
+         "outil actuel ne fait pas bien quand une urgence arrive ?", []],
+        [ID.obTableur, "besoin", "Notre tableur fonctionne très bien.",
+         "Tant que rien ne bouge, oui. Que se passe-t-il sur votre tableur quand deux urgences tombent " +
+         "le même matin ?", ["Combien de temps votre équipe passe-t-elle chaque semaine à le tenir à jour ?"]],
+        [ID.obAdoption, "confiance", "Mes techniciens ne voudront jamais utiliser une application.",
+         "C'est la crainte la plus fréquente. L'application a trois boutons et fonctionne hors connexion ; " +
+         "on la fait tester à deux de vos techniciens avant toute décision.", []],
+        [ID.obDecideur, "decideur", "Je dois en parler à mon directeur financier.",
+         "Bien sûr. Qu'est-ce qui comptera le plus pour lui ? Je peux vous préparer une page avec le gain " +
+         "chiffré, ou vous proposer une démo de 30 minutes avec lui.", []],
+        [ID.obDoc, "autre", "Envoyez-moi une documentation.",
+         "Avec plaisir. Pour vous envoyer ce qui vous sert vraiment : qu'est-ce qui vous prend le plus de " +
+         "temps aujourd'hui dans le planning ?", []],
+        [ID.obPerennite, "confiance", "Vous êtes jeunes, qui me dit que vous serez encore là dans trois ans ?",
+         "Question légitime. Plus de 120 entreprises nous font confiance, vos données restent exportables à " +
+         "tout moment, et le contrat prévoit leur restitution.", []]
+    ];
 
     function objections(cal) {
         var cree = cal.calendaire(-80, 10);
-        return [
-            objection(ID.obPrix, "prix", "C'est trop cher pour une entreprise de notre taille.",
-                "Je comprends. Regardons ce que vous coûte aujourd'hui une heure perdue par technicien : à 39 € " +
-                "par mois, Tramelys est payé dès qu'on vous rend deux heures par technicien et par mois.",
-                ["Quand vous dites trop cher, vous comparez à quoi ?",
-                 "On peut démarrer sur une seule agence et mesurer le gain avant d'étendre."], cree),
-            objection(ID.obTiming, "timing", "Ce n'est pas le moment, on est en pleine saison de chauffe.",
-                "C'est justement en saison de chauffe que les urgences coûtent le plus. On prépare tout maintenant " +
-                "et on lance l'outil sur une agence dès que le pic est passé.",
-                ["Qu'est-ce qui aura changé dans trois mois ?"], cree),
-            objection(ID.obGmao, "concurrence", "On a déjà un logiciel de GMAO.",
-                "Tramelys ne le remplace pas : il s'y branche pour la planification terrain. Qu'est-ce que votre " +
-                "outil actuel ne fait pas bien quand une urgence arrive ?", [], cree),
-            objection(ID.obTableur, "besoin", "Notre tableur fonctionne très bien.",
-                "Tant que rien ne bouge, oui. Que se passe-t-il sur votre tableur quand deux urgences tombent " +
-                "le même matin ?", ["Combien de temps votre équipe passe-t-elle chaque semaine à le tenir à jour ?"], cree),
-            objection(ID.obAdoption, "confiance", "Mes techniciens ne voudront jamais utiliser une application.",
-                "C'est la crainte la plus fréquente. L'application a trois boutons et fonctionne hors connexion ; " +
-                "on la fait tester à deux de vos techniciens avant toute décision.", [], cree),
-            objection(ID.obDecideur, "decideur", "Je dois en parler à mon directeur financier.",
-                "Bien sûr. Qu'est-ce qui comptera le plus pour lui ? Je peux vous préparer une page avec le gain " +
-                "chiffré, ou vous proposer une démo de 30 minutes avec lui.", [], cree),
-            objection(ID.obDoc, "autre", "Envoyez-moi une documentation.",
-                "Avec plaisir. Pour vous envoyer ce qui vous sert vraiment : qu'est-ce qui vous prend le plus de " +
-                "temps aujourd'hui dans le planning ?", [], cree),
-            objection(ID.obPerennite, "confiance", "Vous êtes jeunes, qui me dit que vous serez encore là dans trois ans ?",
-                "Question légitime. Plus de 120 entreprises nous font confiance, vos données restent exportables à " +
-                "tout moment, et le contrat prévoit leur restitution.", [], cree)
-        ];
+        return BIBLIOTHEQUE.map(function (o) {
+            return { id: o[0], categorie: o[1], libelle: o[2], reponse: o[3], autresReponses: o[4],
+                     creeLe: cree, majLe: cree };
+        });
+    }
+
+    // A typical objection of a step: the library entry it links to, in the
+    // same words, so that it is not added to the library a second time.
+    function objectionLiee(id) {
+        for (var i = 0; i < BIBLIOTHEQUE.length; i += 1) {
+            if (BIBLIOTHEQUE[i][0] === id) {
+                return { texte: BIBLIOTHEQUE[i][2], reponse: BIBLIOTHEQUE[i][3], objectionId: id };
+            }
+        }
+        throw new Error("Objection de démonstration inconnue : " + id);
     }
 
     // ---- Sales methods ----
@@ -448,10 +461,6 @@ var donneesDemo = (function () {
                   questions: questions, transition: transition, typesAppel: types };
         if (objectionsEtape.length) e.objections = objectionsEtape;
         return e;
-    }
-
-    function objectionEtape(texte, reponse, objectionId) {
-        return { texte: texte, reponse: reponse, objectionId: objectionId };
     }
 
     // The company's own cycle, the default method: the discovery call has two
@@ -465,9 +474,7 @@ var donneesDemo = (function () {
                 ["Comment organisez-vous aujourd'hui le planning de vos techniciens ?",
                  "Qu'est-ce qui vous prend le plus de temps quand une urgence tombe ?"],
                 "Je vous propose qu'on prenne trente minutes pour regarder ça de près, ça vous irait ?",
-                [objectionEtape("Envoyez-moi une documentation.",
-                    "Avec plaisir. Pour vous envoyer ce qui vous sert vraiment : qu'est-ce qui vous prend le plus " +
-                    "de temps aujourd'hui dans le planning ?", ID.obDoc)]),
+                [objectionLiee(ID.obDoc)]),
             etape("douleur", "Situation et douleur", 20, ["decouverte"],
                 "Comprendre comment le planning est fait et ce qu'il coûte quand tout bouge.",
                 ["Le nombre de techniciens et d'agences est connu", "La douleur principale est dite par le prospect",
@@ -475,9 +482,7 @@ var donneesDemo = (function () {
                 ["Comment se passe la planification d'une journée type chez vous ?",
                  "Qu'est-ce qui se passe concrètement quand une urgence arrive ?"],
                 "Pour bien comprendre votre organisation, je vais vous poser quelques questions.",
-                [objectionEtape("Notre tableur fonctionne très bien.",
-                    "Tant que rien ne bouge, oui. Que se passe-t-il sur votre tableur quand deux urgences tombent " +
-                    "le même matin ?", ID.obTableur)]),
+                [objectionLiee(ID.obTableur)]),
             etape("decision", "Impact et décision", 20, ["decouverte"],
                 "Chiffrer l'enjeu et savoir qui décide, avec quel budget et pour quand.",
                 ["L'enjeu est chiffré en heures ou en euros", "Le décideur final est identifié",
@@ -486,9 +491,7 @@ var donneesDemo = (function () {
                  "Qu'est-ce qui se passe si rien ne change d'ici l'hiver ?",
                  "Avez-vous prévu un budget pour ce sujet cette année ?"],
                 "Si je résume ce que vous me dites, chaque urgence vous coûte des heures : regardons ce que ça représente.",
-                [objectionEtape("Je dois en parler à mon directeur financier.",
-                    "Bien sûr. Qu'est-ce qui comptera le plus pour lui ? Je peux vous proposer une démo de 30 " +
-                    "minutes avec lui.", ID.obDecideur)]),
+                [objectionLiee(ID.obDecideur)]),
             etape("demonstration", "Démonstration ciblée", 20, ["demo"],
                 "Montrer Tramelys sur les cas réels du prospect et faire valider chaque gain.",
                 ["Les cas du prospect ont été montrés", "Le décideur a validé au moins un gain",
@@ -496,27 +499,21 @@ var donneesDemo = (function () {
                 ["Sur ce que vous venez de voir, qu'est-ce qui changerait le plus votre quotidien ?",
                  "Qui, parmi vos techniciens, pourrait tester l'application pendant deux semaines ?"],
                 "Je vous propose de partir d'une de vos journées de la semaine dernière.",
-                [objectionEtape("Mes techniciens ne voudront jamais utiliser une application.",
-                    "L'application a trois boutons et fonctionne hors connexion ; on la fait tester à deux de vos " +
-                    "techniciens avant toute décision.", ID.obAdoption)]),
+                [objectionLiee(ID.obAdoption)]),
             etape("proposition", "Proposition chiffrée", 15, ["suivi", "negociation"],
                 "Présenter une proposition reliée au gain chiffré et lever les derniers freins.",
                 ["La proposition est reliée au gain chiffré", "Les freins restants sont listés"],
                 ["Qu'est-ce qui vous empêcherait de dire oui aujourd'hui ?",
                  "Comment votre directeur financier va-t-il regarder ce chiffre ?"],
                 "Je vous propose de reprendre ensemble le gain que vous avez chiffré.",
-                [objectionEtape("C'est trop cher pour une entreprise de notre taille.",
-                    "Regardons ce que vous coûte une heure perdue par technicien : Tramelys est payé dès qu'on vous " +
-                    "rend deux heures par technicien et par mois.", ID.obPrix)]),
+                [objectionLiee(ID.obPrix)]),
             etape("engagement", "Engagement et signature", 15, ["closing", "negociation"],
                 "Obtenir une décision claire, une date de signature et un plan de démarrage.",
                 ["Une date de signature est fixée", "Le plan de démarrage est validé"],
                 ["Qu'est-ce qu'il vous faut pour signer d'ici la fin du mois ?",
                  "Qui lance le démarrage de votre côté ?"],
                 "Il reste à fixer la date de démarrage : on la cale ensemble ?",
-                [objectionEtape("Ce n'est pas le moment, on est en pleine saison de chauffe.",
-                    "On prépare tout maintenant et on lance l'outil sur une agence dès que le pic est passé.",
-                    ID.obTiming)])
+                [objectionLiee(ID.obTiming)])
         ];
     }
 
@@ -534,16 +531,14 @@ var donneesDemo = (function () {
                 ["Qui signe un engagement de ce montant chez vous ?",
                  "Qui, en interne, a le plus à gagner à ce projet ?"],
                 "Pour ne perdre le temps de personne, parlons de la façon dont vous décidez.",
-                [objectionEtape("Je dois en parler à mon directeur financier.",
-                    "Bien sûr : préparons ensemble ce qu'il voudra voir.", ID.obDecideur)]),
+                [objectionLiee(ID.obDecideur)]),
             etape("pilote", "Preuve de valeur", 25, ["demo"],
                 "Proposer un pilote sur une agence, avec des critères de réussite écrits.",
                 ["Les critères de réussite du pilote sont écrits", "L'agence pilote est choisie"],
                 ["Qu'est-ce qui devra être vrai au bout de six semaines pour étendre ?",
                  "Quelle agence serait la plus parlante pour un pilote ?"],
                 "Plutôt que de vous convaincre, je vous propose de le mesurer sur une agence.",
-                [objectionEtape("On a déjà un logiciel de GMAO.",
-                    "Tramelys s'y branche pour la planification terrain ; le pilote le montrera.", ID.obGmao)]),
+                [objectionLiee(ID.obGmao)]),
             etape("processus", "Processus d'achat", 15, ["suivi", "negociation"],
                 "Connaître chaque étape jusqu'à la signature : achats, DSI, juridique.",
                 ["Les étapes d'achat sont datées", "La DSI a validé la sécurité"],

@@ -245,8 +245,9 @@ void TestDemo::appelsAnalyses()
         QVERIFY2(liste(a, QStringLiteral("transcript")).size() >= 6, qPrintable(id));
 
         const JSONValeur analyse = champ(a, QStringLiteral("analyse"));
-        const JSONValeur::Objet *dims = champ(analyse, QStringLiteral("dimensions")).entrees();
-        QVERIFY2(dims && QSet<QString>(dims->keyBegin(), dims->keyEnd()) == dimensions, qPrintable(id));
+        const JSONValeur dims = champ(analyse, QStringLiteral("dimensions"));
+        QVERIFY2(dims.entrees() && QSet<QString>(dims.entrees()->keyBegin(), dims.entrees()->keyEnd()) == dimensions,
+                 qPrintable(id));
         const qint64 score = champ(analyse, QStringLiteral("score")).nombre().value_or(-1);
         QVERIFY(score > 0 && score <= 100);
         QVERIFY(!champ(analyse, QStringLiteral("resume")).texte().isEmpty());
@@ -372,6 +373,23 @@ void TestDemo::methodesEtQuestions()
     }
     const double poids = decouverte.at(0).poids + decouverte.at(1).poids;
     QCOMPARE(champ(*premier, QStringLiteral("analyse.methode.score")).nombre(), qint64(std::round(somme / poids)));
+
+    // The typical objections of the steps are entries of the library, in the
+    // same words, so that loading the method's objections adds none twice.
+    QMap<QString, QString> bibliotheque;
+    for (const ObjectionLib &o : m_etat.objections)
+        bibliotheque.insert(o.id, o.libelle);
+    int liees = 0;
+    for (const FrameworkVente &f : m_etat.frameworks) {
+        for (const EtapeFramework &e : f.etapes) {
+            for (const ObjectionEtape &o : e.objections) {
+                QVERIFY(o.objectionId);
+                QCOMPARE(bibliotheque.value(*o.objectionId), o.texte);
+                ++liees;
+            }
+        }
+    }
+    QVERIFY(liees >= 6);
 
     // Eight favourite questions that stay a list of their own: the move of
     // favourite questions into the method counts as done.
