@@ -741,7 +741,7 @@ var donneesDemo = (function () {
                 profilClientId: ID.artisan, etape: "negociation", valeur: valeurAnnuelle(12), probabilite: 70,
                 source: "Site web", tags: ["Chauffage", "Nantes"],
                 notes: "12 techniciens, veut passer à 15 l'an prochain. Sensible au prix, demande un engagement mensuel.",
-                prochaineAction: { texte: "Envoyer le bon de commande avec la remise sur l'engagement annuel",
+                prochaineAction: { texte: "Envoyer le bon de commande avec le premier mois offert",
                                    echeance: cal.jour(1) },
                 champs: { budget: "Environ 450 € par mois", decideur: "Élodie, avec son associé pour le contrat",
                           echeance: "Démarrage au début du mois prochain",
