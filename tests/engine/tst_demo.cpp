@@ -108,7 +108,9 @@ private slots:
     void aucunEnregistrementPerdu();
     void pipelineEtContacts();
     void appelsAnalyses();
+    void datesAutourDeMaintenant_data();
     void datesAutourDeMaintenant();
+    void dateInvalideRefusee();
     void methodesEtQuestions();
     void ecosystemeEtRelances();
     void scenarioDuTourGuide();
@@ -118,13 +120,11 @@ private:
     JSONValeur m_brut; // the state exactly as the script writes it
     JSONValeur m_relu; // the same state as the program writes it back
     Etat m_etat;
-    QDate m_aujourdhui;
 };
 
 void TestDemo::initTestCase()
 {
     kvtest::preparerEnvironnement();
-    m_aujourdhui = QDateTime::currentDateTimeUtc().date();
     m_moteur = std::make_unique<Moteur>(SourceScript::ressource(), QStringLiteral("fr"));
     QVERIFY2(m_moteur->estCharge(), qPrintable(m_moteur->erreurChargement().value_or(QString())));
 
@@ -281,48 +281,82 @@ void TestDemo::appelsAnalyses()
     }
 }
 
+void TestDemo::datesAutourDeMaintenant_data()
+{
+    QTest::addColumn<QString>("maintenant");
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QDate>("veilleOuvree");
+
+    QTest::newRow("un lundi matin") << "2026-10-12T07:30:00.000Z" << QDate(2026, 10, 12) << QDate(2026, 10, 9);
+    QTest::newRow("un dimanche soir") << "2026-10-11T21:00:00.000Z" << QDate(2026, 10, 11) << QDate(2026, 10, 9);
+    QTest::newRow("un 1er janvier") << "2027-01-01T10:00:00.000Z" << QDate(2027, 1, 1) << QDate(2026, 12, 31);
+}
+
 void TestDemo::datesAutourDeMaintenant()
 {
-    // Calls of the last weeks, oldest first, none old enough for a 12-month
-    // retention; the last one is the most recent.
+    QFETCH(QString, maintenant);
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QDate, veilleOuvree);
+    const QByteArray texte = m_moteur->appelerTexte(QStringLiteral("etatDemo"), {maintenant}).toUtf8();
+    const std::optional<Etat> etat = Etat::lire(texte);
+    QVERIFY(etat);
+    const JSONValeur brut = JSONValeur::depuisDonnees(texte).value_or(JSONValeur());
+
+    // Calls of the last weeks, on working days, oldest first, none old enough
+    // for a 12-month retention; the last one was made the working day before.
+    const QDateTime instant = QDateTime::fromString(maintenant, Qt::ISODateWithMs);
     QDate precedent;
-    for (const JSONValeur &a : liste(m_relu, QStringLiteral("appels"))) {
+    for (const JSONValeur &a : liste(brut, QStringLiteral("appels"))) {
         const QDateTime debut = QDateTime::fromString(champ(a, QStringLiteral("debut")).texte(), Qt::ISODateWithMs);
-        QVERIFY(debut.isValid());
-        QVERIFY(debut < QDateTime::currentDateTimeUtc());
-        QVERIFY(debut.date() >= m_aujourdhui.addDays(-60));
+        QVERIFY(debut.isValid() && debut < instant);
+        QVERIFY(debut.date() >= aujourdhui.addDays(-60));
         QVERIFY(debut.date().dayOfWeek() <= 5);
         QVERIFY(!precedent.isValid() || precedent <= debut.date());
         precedent = debut.date();
     }
-    QVERIFY(precedent >= m_aujourdhui.addDays(-4));
+    QCOMPARE(precedent, veilleOuvree);
 
     // Next actions in the coming days, and one already late.
     int aVenir = 0;
     int enRetard = 0;
-    for (const Contact &c : m_etat.contacts) {
+    for (const Contact &c : etat->contacts) {
         if (!c.prochaineAction)
             continue;
         const QDate echeance = jourDe(c.prochaineAction->echeance);
-        QVERIFY2(echeance.isValid(), qPrintable(c.id));
-        if (echeance >= m_aujourdhui && echeance <= m_aujourdhui.addDays(10))
+        QVERIFY2(echeance.isValid() && echeance.dayOfWeek() <= 5, qPrintable(c.id));
+        if (echeance >= aujourdhui && echeance <= aujourdhui.addDays(10))
             ++aVenir;
-        if (echeance < m_aujourdhui)
+        if (echeance < aujourdhui)
             ++enRetard;
     }
     QVERIFY(aVenir >= 5);
     QCOMPARE(enRetard, 1);
 
-    // Running follow-up sequences still have a step to send from today on.
+    // Running follow-up sequences still have a step to send from today on,
+    // and every step falls on a working day.
     int actives = 0;
-    for (const Contact &c : m_etat.contacts) {
-        if (!c.relance || !c.relance->estActive())
+    for (const Contact &c : etat->contacts) {
+        if (!c.relance)
+            continue;
+        for (const EtapeRelance &e : c.relance->etapes)
+            QVERIFY2(jourDe(e.date).dayOfWeek() <= 5, qPrintable(c.id + QLatin1Char(' ') + e.date));
+        if (!c.relance->estActive())
             continue;
         ++actives;
         const std::optional<EtapeRelance> prochaine = c.relance->prochaineEtape();
-        QVERIFY2(prochaine && jourDe(prochaine->date) >= m_aujourdhui, qPrintable(c.id));
+        QVERIFY2(prochaine && jourDe(prochaine->date) >= aujourdhui, qPrintable(c.id));
     }
     QVERIFY(actives >= 2);
+}
+
+void TestDemo::dateInvalideRefusee()
+{
+    try {
+        m_moteur->appelerTexte(QStringLiteral("etatDemo"), {QStringLiteral("hier")});
+        QFAIL("une date illisible est acceptée");
+    } catch (const ErreurMoteur &e) {
+        QVERIFY2(e.detail().contains(QStringLiteral("Date invalide pour la démo")), qPrintable(e.detail()));
+    }
 }
 
 void TestDemo::methodesEtQuestions()
