@@ -25,6 +25,8 @@ public:
     QString ecrireEtAttendre(const Etat &etat, const QString &chemin);
     /// Waits until every job queued so far is done.
     void attendre();
+    /// The number of the last job handed over; 0 before the first.
+    quint64 dernierNumero() const { return m_dernierNumero; }
 
     /// Encodes and writes at once on the calling thread; the error text, or empty.
     static QString ecrireFichier(const Etat &etat, const QString &chemin);

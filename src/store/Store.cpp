@@ -1,6 +1,8 @@
 #include "store/Store.h"
 
+#include "engine/Moteur.h"
 #include "model/DecodageSouple.h"
+#include "platform/LangueApp.h"
 #include "store/workspaces/GestionnaireFichiers.h"
 #include "store/workspaces/HorodatageFichier.h"
 
@@ -12,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -125,9 +129,12 @@ void Store::sauvegarder(bool synchrone)
     if (m_fichier.isEmpty() || !m_modifie || m_ecritureBloquee)
         return;
     m_modifie = false;
-    if (synchrone)
-        noterResultat(m_ecrivain->ecrireEtAttendre(m_etat, m_fichier));
-    else
+    if (synchrone) {
+        const QString erreur = m_ecrivain->ecrireEtAttendre(m_etat, m_fichier);
+        noterResultat(erreur);
+        if (erreur.isEmpty())
+            supprimerEnregistrementsEnAttente();
+    } else
         m_ecrivain->ecrire(m_etat, m_fichier);
 }
 
@@ -138,9 +145,13 @@ void Store::sauvegarderMaintenant()
     m_ecrivain->attendre();
 }
 
-void Store::ecritureTerminee(quint64, const QString &erreur)
+void Store::ecritureTerminee(quint64 numero, const QString &erreur)
 {
+    if (numero <= m_dernierNumeroAncienEspace)
+        return;
     noterResultat(erreur);
+    if (erreur.isEmpty() && numero > m_numeroAvantSuppression)
+        supprimerEnregistrementsEnAttente();
 }
 
 void Store::noterResultat(const QString &erreur)
@@ -193,4 +204,33 @@ QString Store::dossierApplication()
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir(base).filePath(QStringLiteral("Korvalis"));
+}
+
+QDateTime Store::maintenant() const
+{
+    return m_voisins.horloge ? m_voisins.horloge() : QDateTime::currentDateTimeUtc();
+}
+
+QString Store::horodatage() const
+{
+    QDateTime instant = maintenant();
+    const double decalage = m_voisins.decalageHorloge ? m_voisins.decalageHorloge() : 0.0;
+    if (std::isfinite(decalage) && std::abs(decalage) >= 1.0)
+        instant = instant.addMSecs(qRound64(decalage * 1000.0));
+    return formateurISO::texte(instant);
+}
+
+QString Store::dossier() const
+{
+    return m_fichier.isEmpty() ? QString() : QFileInfo(m_fichier).absolutePath();
+}
+
+bool Store::anglais() const
+{
+    return (m_voisins.langue ? m_voisins.langue() : LangueApp::code()) == QLatin1String("en");
+}
+
+Moteur &Store::moteur() const
+{
+    return m_voisins.moteur ? m_voisins.moteur() : Moteur::partage();
 }

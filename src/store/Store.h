@@ -13,11 +13,17 @@
 
 #include "model/Etat.h"
 #include "store/EcrivainEtat.h"
+#include "store/ErreurStore.h"
+#include "store/ReglesContact.h"
 #include "store/Minuteur.h"
+#include "store/VoisinsStore.h"
 
 #include <QObject>
 #include <QString>
 
+#include <QSet>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +85,180 @@ public:
     /// The application's data folder.
     static QString dossierApplication();
 
+    // ---- Neighbours, clock and change stamp ----
+
+    void definirVoisins(VoisinsStore voisins) { m_voisins = std::move(voisins); }
+    const VoisinsStore &voisins() const { return m_voisins; }
+    /// The computer's clock (the neighbours' when they give one).
+    QDateTime maintenant() const;
+    /// The text every operation writes into the dates it stamps: now plus the
+    /// account's clock offset (ignored under one second), ISO-8601 UTC with
+    /// milliseconds.
+    QString horodatage() const;
+    /// The folder of the state file; empty for a store in memory.
+    QString dossier() const;
+    /// The interface language is English.
+    bool anglais() const;
+    Moteur &moteur() const;
+
+    // ---- Backups, demo state and workspace switch ----
+
+    /// The backup document: the whole state, indented, keys sorted; nothing
+    /// when the state cannot be encoded.
+    std::optional<QByteArray> exporterSauvegarde() const;
+    /// Replaces the whole state with a backup document and writes it at once.
+    /// The state it replaces is first kept as a dated copy; gives the folder
+    /// of that copy (empty when nothing needed keeping). Throws `ErreurStore`,
+    /// changing nothing, when the document is refused or the copy fails.
+    QString importerSauvegarde(const QByteArray &octets);
+    /// Replaces the whole state with the demonstration state of the rules
+    /// engine, after keeping a dated copy as the import does. Throws the
+    /// engine's `ErreurMoteur` or `ErreurStore`, changing nothing.
+    QString chargerEtatDemo();
+    /// Switches the store to another workspace's state file, after writing the
+    /// current one; a missing file is created at once from `depart`.
+    void ouvrirEspace(const QString &fichier, const std::optional<Etat> &depart = std::nullopt);
+
+    // ---- Contacts ----
+
+    using ChangementContact = std::function<void(Contact &)>;
+
+    /// The first contact with that identifier; none for an empty one.
+    std::optional<Contact> contact(const QString &id) const;
+    /// Creates the contact (or replaces the stored one with its identifier):
+    /// identifier, stamps, offer and stage rules settled, save planned; a new
+    /// contact goes to the company enrichment. Gives the contact as stored.
+    Contact creerContact(Contact contact, const std::optional<QString> &offreId = std::nullopt);
+    /// Inserts or replaces a contact as given and replaces all its history
+    /// entries with `historique`.
+    void enregistrerContact(Contact contact, const QList<Interaction> &historique);
+    /// The one way a stored contact changes: the change runs on the first
+    /// contact with that identifier, which keeps its identifier, follows the
+    /// stage rules and is stamped. Nothing at all when no contact has it.
+    void modifierContact(const QString &id, const ChangementContact &changement);
+    /// The spreadsheet import in one change: new contacts prepared and
+    /// appended, updates put in place. Gives the new contacts as stored.
+    QList<Contact> importerContacts(QList<Contact> nouveaux, const QList<Contact> &misAJour);
+    /// Undoes an import: removes the imported contacts with their history and
+    /// puts the earlier versions back.
+    void annulerImportContacts(const QSet<QString> &ids, const QList<Contact> &versions);
+
+    // ---- Named contact changes ----
+
+    void changerEtapeContact(const QString &id, const QString &etape);
+    void appliquerIssueContact(const QString &id, IssueAffaire::Etat issue, const QString &raison);
+    void fixerRaisonPerte(const QString &id, const QString &raison);
+    void accepterIssueProposee(const QString &id, const IssueAffaire::Proposition &proposition);
+    void ecarterIssueProposee(const QString &id, const std::optional<QString> &appelId);
+    void modifierContactDepuisAnalyse(const QString &id, const QString &etape, double probabilite);
+    void fixerValeurContact(const QString &id, double valeur);
+    void effacerValeurContact(const QString &id);
+    void fixerProchaineAction(const QString &id, const QString &texte, const QString &echeance);
+    void retirerProchaineAction(const QString &id);
+    void noterProchaineActionProposee(const QString &id, const QString &texte, const QString &echeance);
+    /// `champ`: "budget", "decideur", "echeance" or "douleur".
+    void fixerChampContact(const QString &id, const QString &champ, const QString &texte);
+    void noterChampEntendu(const QString &id, const QString &cle, const QString &valeur);
+    /// Records one qualification answer; `source` is "main" or "appel".
+    void qualifierContact(const QString &id, const ItemQualification &item, const QString &valeur,
+                          const QString &preuve, const std::optional<QString> &appelId, const QString &source,
+                          const std::optional<QString> &date = std::nullopt);
+    void associerProfilClient(const QString &id, const QString &profilId);
+    void detacherProfilClient(const QString &id);
+    void corrigerProfilAcheteurContact(const QString &id, const QString &levier);
+    void noterProfilAcheteurDetecte(const QString &id, const ProfilAcheteurDetecte &detecte,
+                                    const QString &appelId);
+    void fixerRegistreContact(const QString &id, const std::optional<RegistreContact> &registre);
+    void choisirRegistreContact(const QString &id, const QString &valeur);
+    void remplacerRelanceContact(const QString &id, const std::optional<SequenceRelance> &relance);
+    void appliquerResultatRelanceContact(const QString &id, const JSONValeur &resultat);
+    void appliquerReponseRelance(const QString &id, const JSONValeur &resultat, bool perdu, const QString &raison);
+    void noterMessageReponseRelance(const QString &id, const QString &message, const JSONValeur &reponse);
+    void enrichirContact(const QString &id);
+    void enregistrerFicheEntreprise(const QString &id, const FicheEntreprise &fiche);
+    void marquerBetaTesteur(const QString &id, bool oui);
+    void remplacerContact(const QString &id, const Contact &contact);
+    void toucherContact(const QString &id);
+    void mettreEtapeDemo(const QString &id);
+
+    // ---- Sales methods of an offer ----
+    // Methods handed out are in the interface language, except what
+    // `enregistrerFramework` and `ajouterQuestionEtape` give back.
+
+    /// The offer whose data the pages mean: the displayed one, else (all
+    /// displayed) the usable offer being configured, else the default offer.
+    QString offreCourante() const;
+    std::optional<FrameworkVente> framework(const std::optional<QString> &id) const;
+    QList<FrameworkVente> frameworksDeLOffre(const std::optional<QString> &offre) const;
+    std::optional<FrameworkVente> frameworkActif() const;
+    std::optional<FrameworkVente> frameworkActifDeLOffre(const std::optional<QString> &offre) const;
+    /// The active method of the current offer, else the one the calls follow;
+    /// completed with call flows when it has none.
+    std::optional<FrameworkVente> frameworkEnVigueur() const;
+    /// Stores a method normalised, identified, stamped and tied to an offer;
+    /// a default method clears the other defaults of its offer.
+    FrameworkVente enregistrerFramework(const FrameworkVente &framework);
+    /// Makes the method with that id (when active) the only default of the
+    /// current offer; no id clears the default.
+    void choisirFrameworkParDefaut(const std::optional<QString> &id);
+    /// Remembers a dismissed question suggestion (the latest 300 are kept).
+    void ignorerFramework(const QString &cle);
+    /// Adds a question to a step; throws `ErreurStore` with the refusal.
+    FrameworkVente ajouterQuestionEtape(const QString &frameworkId, const QString &etapeId, const QString &question);
+    std::optional<ParcoursArgumentaireSauve> argumentaireDeLOffre(const std::optional<QString> &offre) const;
+
+    // ---- Agenda briefs and meeting choices ----
+
+    /// Stores a brief in place of those it supersedes: same id, same event,
+    /// or the event-less brief of the same contact and offer.
+    void enregistrerBriefAgenda(const BriefAgenda &brief);
+    void supprimerBriefAgenda(const QString &id);
+    /// Removes the briefs dated more than 7 days before `moment` (and those
+    /// without a readable date); gives how many.
+    int purgerBriefsAgenda(const QDateTime &moment);
+    std::optional<ChoixRendezVous> choixRendezVous(const std::optional<QString> &cle) const;
+
+    // ---- Assistant memory and conversations ----
+
+    /// The memory of an offer (none: the workspace's).
+    QStringList memoireZivel(const std::optional<QString> &offre = std::nullopt) const;
+    /// Stores at most the last 30 non-blank lines; absent offer: the current one.
+    void enregistrerMemoireZivel(const QStringList &lignes, const std::optional<QString> &offre = std::nullopt);
+    std::optional<ConversationZivel> conversationZivel(const std::optional<QString> &id) const;
+    /// Inserts or updates a conversation, keeping the 50 most recent.
+    ConversationZivel enregistrerConversationZivel(ConversationZivel conversation);
+    void renommerConversationZivel(const QString &id, const QString &titre);
+
+    // ---- Objectives, history entries, meeting tasks, start configuration ----
+
+    ObjectifLocal ajouterObjectif(ObjectifLocal objectif);
+    Interaction ajouterInteraction(Interaction interaction);
+    /// Appends the tasks with a new, non-empty id; stored tasks never change.
+    void ajouterTachesReunion(const QList<TacheReunion> &taches);
+    /// Stores the configuration and writes the state at once when it changed.
+    void enregistrerConfigurationDepart(const std::optional<ConfigurationDepart> &configuration);
+
+    // ---- Retention purge and deletion of calls ----
+
+    /// The calls the retention purge would remove; changes nothing.
+    QList<Appel> appelsAPurger(int mois, const QDateTime &maintenant) const;
+    /// Removes the finished calls older than the retention period and writes
+    /// the state at once; their recordings are deleted only once a state
+    /// without them is on disk. Gives the number of calls removed.
+    int appliquerConservation(const std::optional<qint64> &mois, const QDateTime &maintenant);
+    /// Removes one call with what depends on it, writes at once, then deletes
+    /// its recording.
+    void supprimerAppel(const QString &id);
+
+    // ---- Team rights ----
+
+    /// The user may change shared team data: no backend, no session, or an
+    /// owner or manager of the organisation.
+    bool droitsReglagesEquipe() const;
+    /// A signed-in member of an organisation without those rights.
+    bool estMembreEquipe() const;
+    static QString libellePartageOffre(bool modifiable);
+
 Q_SIGNALS:
     void etatChange();
     void erreurSauvegardeChange();
@@ -86,6 +266,29 @@ Q_SIGNALS:
     void echecSauvegarde(const QString &message);
 
 private:
+    /// Keeps the current state as a backup document in a dated folder before
+    /// it is replaced whole; gives that folder, or empty when the store has no
+    /// file or the state is the initial one. Throws `ErreurStore` on failure.
+    QString garderCopieAvantRemplacement(const QString &motif) const;
+    /// Replaces the state, writes it at once and starts the recordings upkeep.
+    void remplacerEtEcrire(Etat etat);
+
+    /// The contact protocol for changes that stamp fields of their own with
+    /// the protocol's stamp.
+    using ChangementContactHorodate = std::function<void(Contact &, const QString &horodatage)>;
+    void modifierContactHorodate(const QString &id, const ChangementContactHorodate &changement);
+    /// `etapeDepuis` of `apres` replacing `avant` under the stamp.
+    void regleDateEtape(Contact &apres, const Contact &avant, const QString &horodatage) const;
+    void reglesRelance(Contact &apres, const std::optional<Contact> &avant, const QString &horodatage) const;
+    /// The offer a new contact gets when it names none.
+    std::optional<QString> offreParDefautContact() const;
+
+    /// Deletes these recordings once a write that forgets their calls has
+    /// succeeded: the state is written at once, and on failure they wait for
+    /// the next successful write.
+    void supprimerEnregistrementsApresEcriture(const QSet<QString> &ids);
+    void supprimerEnregistrementsEnAttente();
+
     void ecritureTerminee(quint64 numero, const QString &erreur);
     void noterResultat(const QString &erreur);
 
@@ -95,6 +298,12 @@ private:
     bool m_modifie = false;
     bool m_ecritureBloquee = false;
     bool m_echecSignale = false;
+    /// Results of jobs up to this number belong to a workspace left since.
+    quint64 m_dernierNumeroAncienEspace = 0;
     std::unique_ptr<Minuteur> m_minuteur;
     std::unique_ptr<EcrivainEtat> m_ecrivain;
+    VoisinsStore m_voisins;
+    QSet<QString> m_enregistrementsEnAttente;
+    /// Only a write handed over after this job forgets their calls.
+    quint64 m_numeroAvantSuppression = 0;
 };
