@@ -4,6 +4,7 @@
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"
+#include "engine/VueEtatMoteur.h"
 #include "model/Etat.h"
 
 #include "EtatGenere.h"
@@ -84,6 +85,69 @@ void chargerEtat5000AvecOffre(benchmark::State &state)
         m.chargerEtat(etat, QStringLiteral("o1"), false, {});
 }
 BENCHMARK(chargerEtat5000AvecOffre)->Unit(benchmark::kMillisecond);
+
+// Our side of that push: the view of the default offer and its JSON text.
+void vueEtat5000(benchmark::State &state)
+{
+    const VueEtatMoteur vue(etat5000());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vue.texteVuePourOffre({}, false, {}, false));
+}
+BENCHMARK(vueEtat5000)->Unit(benchmark::kMillisecond);
+
+// The push of the state record itself, as the application does it: the view
+// of the default offer built, the unused collections emptied, the state
+// written as sorted JSON, then parsed by the script.
+void chargerEtatReel5000(benchmark::State &state)
+{
+    Moteur &m = moteur();
+    const VueEtatMoteur vue(etat5000());
+    state.counters["octets"] = double(vue.texteVuePourOffre({}, false, {}, false).toUtf8().size());
+    for (auto _ : state)
+        m.chargerEtat(vue, QString(), false, {});
+}
+BENCHMARK(chargerEtatReel5000)->Unit(benchmark::kMillisecond);
+
+// The same workspace split over three offers (the default one and two
+// more): the push of one offer filters the records, and the bridge adds the
+// offer's description to the settings.
+const Etat &etat5000TroisOffres()
+{
+    static const Etat etat = [] {
+        Etat e = etat5000();
+        for (const char *id : {"o1", "o2"}) {
+            OffreVente o;
+            o.id = QString::fromLatin1(id);
+            o.nomCourt = QStringLiteral("Offre ") + o.id;
+            e.offres.append(o);
+        }
+        for (qsizetype i = 0; i < e.contacts.size(); ++i) {
+            if (i % 3)
+                e.contacts[i].offreId = e.offres.at(i % 3 - 1).id;
+        }
+        return e;
+    }();
+    return etat;
+}
+
+void chargerEtatReel5000UneOffre(benchmark::State &state)
+{
+    Moteur &m = moteur();
+    const VueEtatMoteur vue(etat5000TroisOffres());
+    state.counters["octets"] = double(vue.texteVuePourOffre(QStringLiteral("o1"), false, {}, false).toUtf8().size());
+    for (auto _ : state)
+        m.chargerEtat(vue, QStringLiteral("o1"), false, {});
+}
+BENCHMARK(chargerEtatReel5000UneOffre)->Unit(benchmark::kMillisecond);
+
+void chargerEtatReel5000Tous(benchmark::State &state)
+{
+    Moteur &m = moteur();
+    const VueEtatMoteur vue(etat5000TroisOffres());
+    for (auto _ : state)
+        m.chargerEtat(vue, QStringLiteral("o1"), true, {});
+}
+BENCHMARK(chargerEtatReel5000Tous)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,15 +5,13 @@ std::optional<QuestionFavorite> QuestionFavorite::depuisJSON(const NoeudJSON &v)
     if (!v.IsObject())
         return std::nullopt;
     LecteurJSON l(v);
-    QuestionFavorite r;
-    r.id = l.decoderTexteSouple("id");
-    r.texte = l.decoderTexteSouple("texte");
-    r.autres = *JSONValeur::depuisJSON(v);
-    for (const QString &cle : {QStringLiteral("id"), QStringLiteral("texte")})
-        r.autres.definirValeur(std::nullopt, cle);
-    if (r.autres.entrees()->isEmpty())
-        r.autres = JSONValeur();
-    return r;
+    QuestionFavorite q;
+    q.id = l.decoderTexteSouple("id");
+    q.texte = l.decoderTexteSouple("texte");
+    q.categorie = l.decoderTexteOptionnel("categorie");
+    q.creeLe = l.decoderTexteSouple("creeLe");
+    q.majLe = l.decoderTexteSouple("majLe");
+    return q;
 }
 
 void QuestionFavorite::versJSON(EcrivainJSON &e) const
@@ -21,11 +19,8 @@ void QuestionFavorite::versJSON(EcrivainJSON &e) const
     e.debutObjet();
     e.champ("id", id);
     e.champ("texte", texte);
-    if (const JSONValeur::Objet *o = autres.entrees()) {
-        for (auto it = o->constBegin(); it != o->constEnd(); ++it) {
-            e.cle(it.key());
-            it.value().versJSON(e);
-        }
-    }
+    e.champ("categorie", categorie);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
     e.finObjet();
 }

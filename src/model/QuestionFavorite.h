@@ -1,12 +1,9 @@
 #pragma once
 
-// Provisional form of this record: it keeps the whole JSON object it was read
-// from, so a state read then written loses nothing until the record's own
-// fields are in place.
+// A question the user saved to ask during calls (`Etat.questionsFavorites`).
 
 #include "model/DecodageSouple.h"
 #include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
 
 #include <optional>
 
@@ -14,7 +11,9 @@ struct QuestionFavorite
 {
     QString id;
     QString texte;
-    JSONValeur autres; ///< the other members, written back unchanged
+    std::optional<QString> categorie; ///< a question category identifier
+    QString creeLe;
+    QString majLe;
 
     static std::optional<QuestionFavorite> depuisJSON(const NoeudJSON &v);
     void versJSON(EcrivainJSON &e) const;

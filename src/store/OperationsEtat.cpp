@@ -55,26 +55,13 @@ QSet<QString> briefsAPurger(const QList<BriefAgenda> &briefs, const QDateTime &m
 
 namespace operationsEtat {
 
-namespace {
-
-// Until the call records carry their own fields, these are read from the
-// members they keep whole.
-QString texteAppel(const Appel &a, const char *cle)
-{
-    const std::optional<JSONValeur> v = a.autres.valeur(QString::fromLatin1(cle));
-    return v ? v->texteBrut().value_or(QString()) : QString();
-}
-
-} // namespace
-
 std::optional<QDateTime> dateAppel(const Appel &appel)
 {
-    const QString debut = texteAppel(appel, "debut");
-    if (!debut.isEmpty()) {
-        if (std::optional<QDateTime> d = dateDepuisTexte(debut))
+    if (!appel.debut.isEmpty()) {
+        if (std::optional<QDateTime> d = dateDepuisTexte(appel.debut))
             return d;
     }
-    return dateDepuisTexte(texteAppel(appel, "creeLe"));
+    return dateDepuisTexte(appel.creeLe);
 }
 
 QList<Appel> appelsAPurger(const Etat &etat, int mois, const QDateTime &maintenant)
@@ -84,7 +71,7 @@ QList<Appel> appelsAPurger(const Etat &etat, int mois, const QDateTime &maintena
     if (!limite.isValid())
         return resultat;
     for (const Appel &a : etat.appels) {
-        if (texteAppel(a, "statut") == QLatin1String("en_cours"))
+        if (a.statut == QLatin1String("en_cours"))
             continue;
         const std::optional<QDateTime> date = dateAppel(a);
         if (date && *date < limite)
@@ -112,7 +99,7 @@ void nettoyerApresSuppressionAppels(Etat &etat, const QList<Appel> &supprimes)
         ids.insert(a.id);
     etat.zivelConversations.removeIf([&](const ConversationZivel &c) { return c.appelId && ids.contains(*c.appelId); });
     for (const Appel &a : supprimes) {
-        const QString contact = texteAppel(a, "contactId");
+        const QString contact = a.contactId.value_or(QString());
         if (contact.isEmpty())
             continue;
         const std::optional<QDateTime> dateDeLAppel = dateAppel(a);

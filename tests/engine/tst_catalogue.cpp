@@ -2,11 +2,14 @@
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"
 #include "support/EnvironnementTest.h"
+#include "support/Identifiants.h"
 
 #include <QTest>
 
 #include <atomic>
 #include <thread>
+
+using kvtest::ids;
 
 namespace {
 
@@ -18,14 +21,6 @@ JSONValeur json(const char *texte)
 Catalogue catalogue(const char *donnees, const char *langue = "fr")
 {
     return Catalogue(json(donnees), QString::fromUtf8(langue));
-}
-
-QStringList ids(const QList<TypeAppel> &types)
-{
-    QStringList liste;
-    for (const TypeAppel &t : types)
-        liste.append(t.id);
-    return liste;
 }
 
 template<typename T>

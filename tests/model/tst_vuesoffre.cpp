@@ -1,7 +1,10 @@
 #include "model/Etat.h"
 #include "support/EnvironnementTest.h"
+#include "support/Identifiants.h"
 
 #include <QTest>
+
+using kvtest::ids;
 
 namespace {
 
@@ -75,15 +78,6 @@ Etat etatMultiOffre()
     f2.id = QStringLiteral("f2");
     e.frameworks = {f1, f2};
     return e;
-}
-
-template<typename T>
-QStringList ids(const QList<T> &liste)
-{
-    QStringList r;
-    for (const T &e : liste)
-        r.append(e.id);
-    return r;
 }
 
 Contact contactDe(const Etat &e, const QString &id)
