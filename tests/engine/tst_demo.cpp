@@ -7,6 +7,7 @@
 #include "engine/Moteur.h"
 #include "model/Etat.h"
 #include "model/JSONValeur.h"
+#include "model/ScenarioDemo.h"
 #include "support/EnvironnementTest.h"
 
 #include <QDateTime>
@@ -67,21 +68,10 @@ void clesPerdues(const JSONValeur &brut, const JSONValeur &relu, const QString &
     }
 }
 
-JSONValeur champ(const JSONValeur &v, const QString &chemin)
+// The array under `cle`, empty when there is none.
+JSONValeur::Tableau liste(const JSONValeur &v, const QString &cle)
 {
-    JSONValeur courant = v;
-    for (const QString &cle : chemin.split(QLatin1Char('.'))) {
-        const std::optional<JSONValeur> suivant = courant.valeur(cle);
-        if (!suivant)
-            return JSONValeur();
-        courant = *suivant;
-    }
-    return courant;
-}
-
-JSONValeur::Tableau liste(const JSONValeur &v, const QString &chemin)
-{
-    return champ(v, chemin).elements().value_or(JSONValeur::Tableau());
+    return v.valeur(cle).value_or(JSONValeur()).elements().value_or(JSONValeur::Tableau());
 }
 
 bool estTypeAppel(const Catalogue &catalogue, const QString &id)
@@ -235,46 +225,40 @@ void TestDemo::appelsAnalyses()
     for (const Contact &c : m_etat.contacts)
         contacts.insert(c.id);
 
-    const JSONValeur::Tableau appels = liste(m_relu, QStringLiteral("appels"));
-    QVERIFY(!appels.isEmpty());
-    for (const JSONValeur &a : appels) {
-        const QString id = champ(a, QStringLiteral("id")).texte();
-        QCOMPARE(champ(a, QStringLiteral("statut")).texte(), QStringLiteral("analyse"));
-        QVERIFY2(contacts.contains(champ(a, QStringLiteral("contactId")).texte()), qPrintable(id));
-        QVERIFY2(estTypeAppel(catalogue, champ(a, QStringLiteral("type")).texte()), qPrintable(id));
-        QVERIFY2(liste(a, QStringLiteral("transcript")).size() >= 6, qPrintable(id));
+    QVERIFY(!m_etat.appels.isEmpty());
+    for (const Appel &a : m_etat.appels) {
+        QVERIFY2(a.estAnalyse(), qPrintable(a.id));
+        QVERIFY2(a.contactId && contacts.contains(*a.contactId), qPrintable(a.id));
+        QVERIFY2(estTypeAppel(catalogue, a.type), qPrintable(a.id));
+        QVERIFY2(a.transcript.size() >= 6 && a.metriques, qPrintable(a.id));
 
-        const JSONValeur analyse = champ(a, QStringLiteral("analyse"));
-        const JSONValeur dims = champ(analyse, QStringLiteral("dimensions"));
-        QVERIFY2(dims.entrees() && QSet<QString>(dims.entrees()->keyBegin(), dims.entrees()->keyEnd()) == dimensions,
-                 qPrintable(id));
-        const qint64 score = champ(analyse, QStringLiteral("score")).nombre().value_or(-1);
-        QVERIFY(score > 0 && score <= 100);
-        QVERIFY(!champ(analyse, QStringLiteral("resume")).texte().isEmpty());
-        QVERIFY(!liste(analyse, QStringLiteral("prochainesEtapes")).isEmpty());
-        QVERIFY(!champ(analyse, QStringLiteral("email.objet")).texte().isEmpty());
-        QVERIFY(!champ(analyse, QStringLiteral("email.corps")).texte().isEmpty());
-        QVERIFY(!liste(analyse, QStringLiteral("moments")).isEmpty());
-        QCOMPARE(champ(analyse, QStringLiteral("meta.source")).texte(), QStringLiteral("demo"));
+        const Analyse &analyse = *a.analyse;
+        const QList<QString> cles = analyse.dimensions.keys();
+        QVERIFY2(QSet<QString>(cles.cbegin(), cles.cend()) == dimensions, qPrintable(a.id));
+        QVERIFY(analyse.score > 0 && analyse.score <= 100);
+        QVERIFY(!analyse.resume.isEmpty() && !analyse.moments.isEmpty() && !analyse.prochainesEtapes.isEmpty());
+        QVERIFY(!analyse.email.objet.isEmpty() && !analyse.email.corps.isEmpty());
+        QVERIFY(!analyse.coaching.conseil.isEmpty());
+        QCOMPARE(analyse.meta.value_or(JSONValeur()).valeur(QStringLiteral("source")).value_or(JSONValeur()).texte(),
+                 QStringLiteral("demo"));
     }
 
     // Objections heard, follow-up proposals and a deal won show on the pages.
     int objections = 0;
     int relances = 0;
     int gagnes = 0;
-    for (const JSONValeur &a : appels) {
-        objections += liste(a, QStringLiteral("analyse.objections")).size();
-        relances += champ(a, QStringLiteral("analyse.relances")).genre() == JSONValeur::Genre::Objet;
-        gagnes += champ(a, QStringLiteral("analyse.issue.proposee")).texte() == QLatin1String("gagne");
+    for (const Appel &a : m_etat.appels) {
+        objections += a.analyse->objections.size();
+        relances += a.analyse->relances.has_value();
+        gagnes += a.analyse->issue && a.analyse->issue->proposee == QLatin1String("gagne");
     }
-    QVERIFY(objections >= appels.size());
+    QVERIFY(objections >= m_etat.appels.size());
     QVERIFY(relances >= 1);
     QVERIFY(gagnes >= 1);
 
     // The last call, the demo call of the engine's self-test, is a call with
     // a contact that can be written to and called.
-    const JSONValeur dernier = appels.last();
-    const QString contactId = champ(dernier, QStringLiteral("contactId")).texte();
+    const QString contactId = m_etat.appels.last().contactId.value_or(QString());
     for (const Contact &c : m_etat.contacts) {
         if (c.id == contactId)
             QVERIFY(!c.email.isEmpty() && !c.tel.isEmpty());
@@ -300,14 +284,13 @@ void TestDemo::datesAutourDeMaintenant()
     const QByteArray texte = m_moteur->appelerTexte(QStringLiteral("etatDemo"), {maintenant}).toUtf8();
     const std::optional<Etat> etat = Etat::lire(texte);
     QVERIFY(etat);
-    const JSONValeur brut = JSONValeur::depuisDonnees(texte).value_or(JSONValeur());
 
     // Calls of the last weeks, on working days, oldest first, none old enough
     // for a 12-month retention; the last one was made the working day before.
     const QDateTime instant = QDateTime::fromString(maintenant, Qt::ISODateWithMs);
     QDate precedent;
-    for (const JSONValeur &a : liste(brut, QStringLiteral("appels"))) {
-        const QDateTime debut = QDateTime::fromString(champ(a, QStringLiteral("debut")).texte(), Qt::ISODateWithMs);
+    for (const Appel &a : etat->appels) {
+        const QDateTime debut = QDateTime::fromString(a.debut, Qt::ISODateWithMs);
         QVERIFY(debut.isValid() && debut < instant);
         QVERIFY(debut.date() >= aujourdhui.addDays(-60));
         QVERIFY(debut.date().dayOfWeek() <= 5);
@@ -389,24 +372,26 @@ void TestDemo::methodesEtQuestions()
 
     // The first call made on the default method is a discovery call, whose
     // first step has several exit criteria and questions.
-    const JSONValeur::Tableau appels = liste(m_relu, QStringLiteral("appels"));
-    const auto premier = std::find_if(appels.cbegin(), appels.cend(), [&](const JSONValeur &a) {
-        return champ(a, QStringLiteral("methode")).texte() == defaut->id;
-    });
-    QVERIFY(premier != appels.cend());
-    QCOMPARE(champ(*premier, QStringLiteral("type")).texte(), QStringLiteral("decouverte"));
+    const auto premier = std::find_if(m_etat.appels.cbegin(), m_etat.appels.cend(),
+                                      [&](const Appel &a) { return a.methode == defaut->id; });
+    QVERIFY(premier != m_etat.appels.cend());
+    QCOMPARE(premier->type, QStringLiteral("decouverte"));
     QVERIFY(decouverte.first().criteres.size() >= 2 && decouverte.first().questions.size() >= 2);
     // Its analysis judged exactly those steps, weighted as the method says.
-    const JSONValeur::Tableau jugees = liste(*premier, QStringLiteral("analyse.methode.etapes"));
-    QCOMPARE(jugees.size(), decouverte.size());
+    const MethodeAnalyse &methode = premier->analyse->methode;
+    QCOMPARE(methode.frameworkId, std::optional<QString>(defaut->id));
+    QCOMPARE(methode.etapes.size(), decouverte.size());
     double somme = 0;
-    for (qsizetype i = 0; i < jugees.size(); ++i) {
-        QCOMPARE(champ(jugees.at(i), QStringLiteral("id")).texte(), decouverte.at(i).id);
-        QCOMPARE(liste(jugees.at(i), QStringLiteral("criteres")).size(), decouverte.at(i).criteres.size());
-        somme += champ(jugees.at(i), QStringLiteral("score")).nombreBrut() * decouverte.at(i).poids;
+    double poids = 0;
+    for (qsizetype i = 0; i < methode.etapes.size(); ++i) {
+        const EtapeMethode &jugee = methode.etapes.at(i);
+        QCOMPARE(jugee.id, decouverte.at(i).id);
+        QCOMPARE(jugee.criteres.size(), decouverte.at(i).criteres.size());
+        QCOMPARE(jugee.poids, std::optional<double>(decouverte.at(i).poids));
+        somme += double(jugee.score.value_or(0)) * decouverte.at(i).poids;
+        poids += decouverte.at(i).poids;
     }
-    const double poids = decouverte.at(0).poids + decouverte.at(1).poids;
-    QCOMPARE(champ(*premier, QStringLiteral("analyse.methode.score")).nombre(), qint64(std::round(somme / poids)));
+    QCOMPARE(methode.score, std::optional<qint64>(qint64(std::round(somme / poids))));
 
     // The typical objections of the steps are entries of the library, in the
     // same words, so that loading the method's objections adds none twice.
@@ -467,29 +452,25 @@ void TestDemo::ecosystemeEtRelances()
 
 void TestDemo::scenarioDuTourGuide()
 {
-    const std::optional<JSONValeur> s =
-        JSONValeur::depuisTexte(m_moteur->appelerTexte(QStringLiteral("scenarioDemo")));
-    QVERIFY(s);
+    const ScenarioDemo s = m_moteur->appelerEnregistrement<ScenarioDemo>(QStringLiteral("scenarioDemo"));
     const Catalogue catalogue(Catalogue::lireDonnees(*m_moteur), QStringLiteral("fr"));
-    QVERIFY(estTypeAppel(catalogue, champ(*s, QStringLiteral("type")).texte()));
+    QVERIFY(estTypeAppel(catalogue, s.type));
 
     // The scenario calls a contact of the demo, and its lines use her first
     // name and the salesperson's, which a real call puts in their place.
-    const QString contactId = champ(*s, QStringLiteral("contactId")).texte();
     const auto contact = std::find_if(m_etat.contacts.cbegin(), m_etat.contacts.cend(),
-                                      [&](const Contact &c) { return c.id == contactId; });
+                                      [&](const Contact &c) { return c.id == s.contactId; });
     QVERIFY(contact != m_etat.contacts.cend());
-    const JSONValeur::Tableau tours = liste(*s, QStringLiteral("tours"));
-    QVERIFY(tours.size() >= 12);
+    QVERIFY(s.tours.size() >= 12);
     QString dialogue;
     QString derniereProspect;
-    for (qsizetype i = 0; i < tours.size(); ++i) {
-        const QString locuteur = champ(tours.at(i), QStringLiteral("locuteur")).texte();
-        QVERIFY(locuteur == QLatin1String("vous") || locuteur == QLatin1String("prospect"));
-        QVERIFY(champ(tours.at(i), QStringLiteral("pauseMs")).nombre().value_or(-1) >= 0);
-        dialogue += champ(tours.at(i), QStringLiteral("texte")).texte() + QLatin1Char('\n');
-        if (i < 12 && locuteur == QLatin1String("prospect"))
-            derniereProspect = champ(tours.at(i), QStringLiteral("texte")).texte();
+    for (qsizetype i = 0; i < s.tours.size(); ++i) {
+        const TourDemo &t = s.tours.at(i);
+        QVERIFY(t.locuteur == QLatin1String("vous") || t.locuteur == QLatin1String("prospect"));
+        QVERIFY(t.pauseMs >= 0 && !t.texte.isEmpty());
+        dialogue += t.texte + QLatin1Char('\n');
+        if (i < 12 && t.locuteur == QLatin1String("prospect"))
+            derniereProspect = t.texte;
     }
     QVERIFY(dialogue.contains(contact->prenom));
     QVERIFY(dialogue.contains(m_etat.reglages.commercial.prenom));
