@@ -69,6 +69,8 @@ struct Etat
     /// Reads a state from JSON bytes; nullopt when they are not JSON or the
     /// root is not an object.
     static std::optional<Etat> lire(QByteArrayView donnees);
+    static std::optional<Etat> lire(const QByteArray &donnees);
+    static std::optional<Etat> lire(const char *donnees) { return lire(QByteArrayView(donnees)); }
 
     void versJSON(EcrivainJSON &e) const;
     /// The compact JSON form; nullopt when a number in the state is not finite
