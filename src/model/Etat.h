@@ -14,6 +14,7 @@
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/Entreprise.h"
+#include "model/HachageEnregistrement.h"
 #include "model/Interaction.h"
 #include "model/ObjectionLib.h"
 #include "model/OffreVente.h"
