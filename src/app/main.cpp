@@ -1,17 +1,19 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include "app/Lanceur.h"
+
+#include <QApplication>
 #include <QQuickStyle>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Korvalis"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("korvalis.io"));
+    // QApplication, not QGuiApplication: the status-area item's menu is a widget.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvalis"));
+    QApplication::setOrganizationDomain(QStringLiteral("korvalis.io"));
+    QApplication::setApplicationVersion(QStringLiteral(KV_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    QQmlApplicationEngine moteur;
-    QObject::connect(&moteur, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    moteur.load(QUrl(QStringLiteral("qrc:/qt/qml/Korvalis/App/qml/Main.qml")));
-    return app.exec();
+    Lanceur lanceur;
+    if (const std::optional<int> sortie = lanceur.preparer())
+        return *sortie;
+    return application.exec();
 }

@@ -427,9 +427,25 @@ var Moteur = (function () {
                 donneesEnTexte[langue] = JSON.stringify(d);
             }
             return donneesEnTexte[langue];
-        }
+        },
 
         // ---- Demo (etatDemo, scenarioDemo) ----
+
+        // The demo workspace as the JSON text of a whole state, dated from now
+        // (part "moteur-demo.js"). The program calls it without argument; an
+        // ISO-8601 instant given as `maintenant` dates it from that moment.
+        etatDemo: function (maintenant) {
+            var date = maintenant === undefined || maintenant === null ? new Date() : new Date(maintenant);
+            if (isNaN(date.getTime())) {
+                throw new Error("Date invalide pour la démo : " + maintenant);
+            }
+            return JSON.stringify(donneesDemo.etat(date));
+        },
+
+        // The simulated discovery call of the demo, as a JSON text.
+        scenarioDemo: function () {
+            return JSON.stringify(donneesDemo.scenario());
+        }
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
     };

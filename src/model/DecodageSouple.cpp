@@ -36,6 +36,57 @@ bool estSautDeLigne(char16_t c)
 
 } // namespace
 
+// ---- Texts ----
+
+namespace {
+
+// A small direct-mapped cache of short texts, one per thread: a state holds
+// hundreds of thousands of coded values ("prospect", "decouverte", "fr"...),
+// and sharing them saves as many allocations when a large state is read.
+struct CacheTextesCourts
+{
+    static constexpr size_t longueurMax = 16;
+    static constexpr size_t taille = 1024;
+    struct Entree
+    {
+        char octets[longueurMax];
+        unsigned char longueur = 0xFF; // none yet
+        QString texte;
+    };
+    Entree entrees[taille];
+
+    QString texte(const char *octets, size_t longueur)
+    {
+        // At most 16 bytes: two words, mixed.
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, octets, std::min<size_t>(longueur, 8));
+        if (longueur > 8)
+            std::memcpy(&b, octets + 8, longueur - 8);
+        uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b + longueur) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        Entree &e = entrees[h & (taille - 1)];
+        if (e.longueur == longueur && std::memcmp(e.octets, octets, longueur) == 0)
+            return e.texte;
+        e.texte = QString::fromUtf8(octets, qsizetype(longueur));
+        std::memcpy(e.octets, octets, longueur);
+        e.longueur = static_cast<unsigned char>(longueur);
+        return e.texte;
+    }
+};
+
+} // namespace
+
+QString texteDe(const NoeudJSON &v)
+{
+    const size_t longueur = v.GetStringLength();
+    if (longueur == 0)
+        return QString();
+    if (longueur > CacheTextesCourts::longueurMax)
+        return QString::fromUtf8(v.GetString(), qsizetype(longueur));
+    thread_local CacheTextesCourts cache;
+    return cache.texte(v.GetString(), longueur);
+}
+
 // ---- Numbers ----
 
 void ajouterNombreTexte(std::string &sortie, double x)

@@ -38,11 +38,9 @@ std::optional<double> lireNombreC(std::string_view texte);
 /// The text without the spaces and tabs at both ends; line breaks stay.
 QString rognerEspacesEtTabs(const QString &t);
 
-/// UTF-8 bytes of a JSON string node as a QString.
-inline QString texteDe(const NoeudJSON &v)
-{
-    return QString::fromUtf8(v.GetString(), qsizetype(v.GetStringLength()));
-}
+/// UTF-8 bytes of a JSON string node as a QString. Short texts that repeat
+/// across a document (stages, kinds, languages, speakers) share one copy.
+QString texteDe(const NoeudJSON &v);
 
 /// `TexteSouple`: a JSON string unchanged, a number as text, nothing otherwise
 /// (a boolean gives nothing, unlike `decoderTexteSouple`).

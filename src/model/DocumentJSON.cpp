@@ -3,6 +3,7 @@
 #include "model/EcrivainJSON.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <rapidjson/error/en.h>
@@ -11,6 +12,19 @@ std::optional<rapidjson::Document> analyserJSON(QByteArrayView texte)
 {
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseFullPrecisionFlag>(texte.data(), size_t(texte.size()));
+    if (doc.HasParseError())
+        return std::nullopt;
+    return doc;
+}
+
+std::optional<rapidjson::Document> analyserJSON(const QByteArray &texte)
+{
+    // A NUL inside the text would end the NUL-terminated parse early: such a
+    // text takes the counted path, which refuses it.
+    if (std::memchr(texte.constData(), 0, size_t(texte.size())))
+        return analyserJSON(QByteArrayView(texte));
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseFullPrecisionFlag>(texte.constData());
     if (doc.HasParseError())
         return std::nullopt;
     return doc;

@@ -2,7 +2,17 @@
 
 #include "model/DecodageSouple.h"
 
+#include <charconv>
 #include <cmath>
+
+namespace {
+void ajouterEntier(std::string &s, long long n)
+{
+    char tampon[24];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, n);
+    s.append(tampon, r.ptr);
+}
+} // namespace
 
 void EcrivainJSON::separateur()
 {
@@ -81,7 +91,7 @@ void EcrivainJSON::nombre(double x)
     }
     constexpr double deuxPuissance53 = 9007199254740992.0;
     if (std::round(x) == x && std::fabs(x) < deuxPuissance53) {
-        m_sortie.append(std::to_string(static_cast<long long>(x)));
+        ajouterEntier(m_sortie, static_cast<long long>(x));
         return;
     }
     ajouterNombreTexte(m_sortie, x);
@@ -90,7 +100,7 @@ void EcrivainJSON::nombre(double x)
 void EcrivainJSON::entier(qint64 n)
 {
     separateur();
-    m_sortie.append(std::to_string(static_cast<long long>(n)));
+    ajouterEntier(m_sortie, static_cast<long long>(n));
 }
 
 void EcrivainJSON::booleen(bool b)
@@ -114,9 +124,25 @@ void EcrivainJSON::brut(std::string_view json)
 void ajouterChaineJSON(std::string &s, const QString &t)
 {
     static const char hex[] = "0123456789abcdef";
-    s.push_back('"');
     const char16_t *p = reinterpret_cast<const char16_t *>(t.utf16());
     const char16_t *fin = p + t.size();
+    // Most texts are plain printable ASCII: copy those in one pass.
+    const size_t debut = s.size();
+    s.resize(debut + size_t(t.size()) + 2);
+    char *o = s.data() + debut;
+    *o++ = '"';
+    while (p < fin) {
+        const char16_t c = *p;
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\')
+            break;
+        *o++ = char(c);
+        ++p;
+    }
+    if (p == fin) {
+        *o = '"';
+        return;
+    }
+    s.resize(size_t(o - s.data()));
     while (p < fin) {
         char32_t c = *p++;
         if (c < 0x80) {

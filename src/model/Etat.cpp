@@ -98,6 +98,11 @@ std::optional<Etat> Etat::lire(QByteArrayView donnees)
     return lireJSON<Etat>(donnees);
 }
 
+std::optional<Etat> Etat::lire(const QByteArray &donnees)
+{
+    return lireJSON<Etat>(donnees);
+}
+
 void Etat::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();

@@ -14,6 +14,7 @@
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/Entreprise.h"
+#include "model/HachageEnregistrement.h"
 #include "model/Interaction.h"
 #include "model/ObjectionLib.h"
 #include "model/OffreVente.h"
@@ -69,6 +70,8 @@ struct Etat
     /// Reads a state from JSON bytes; nullopt when they are not JSON or the
     /// root is not an object.
     static std::optional<Etat> lire(QByteArrayView donnees);
+    static std::optional<Etat> lire(const QByteArray &donnees);
+    static std::optional<Etat> lire(const char *donnees) { return lire(QByteArrayView(donnees)); }
 
     void versJSON(EcrivainJSON &e) const;
     /// The compact JSON form; nullopt when a number in the state is not finite

@@ -1,7 +1,7 @@
 #include "call/EnregistrementAppel.h"
 #include "call/ReglagesEnregistrement.h"
 #include "support/EnvironnementTest.h"
-#include "support/RelectureJSON.h"
+#include "support/AllerRetourJSON.h"
 
 #include <QTest>
 

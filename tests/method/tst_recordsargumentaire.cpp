@@ -3,7 +3,7 @@
 #include "method/PitchProfil.h"
 #include "model/EmpreinteDJB2.h"
 #include "support/EnvironnementTest.h"
-#include "support/RelectureJSON.h"
+#include "support/AllerRetourJSON.h"
 
 #include <QTest>
 

@@ -134,6 +134,20 @@ private Q_SLOTS:
         std::setlocale(LC_ALL, sauve.c_str());
     }
 
+    void hachageSuitLEgalite()
+    {
+        const Etat a = lu("{\"contacts\":[{\"id\":\"ct_1\",\"valeur\":\"12,5\"}],\"zivelMemoireOffres\":{\"b\":[],\"a\":[\"x\"]}}");
+        const Etat b = lu("{\"zivelMemoireOffres\":{\"a\":[\"x\"],\"b\":[]},\"contacts\":[{\"valeur\":12.5,\"id\":\"ct_1\"}]}");
+        QCOMPARE(a, b);
+        QCOMPARE(qHash(a, 0), qHash(b, 0));
+        QCOMPARE(qHash(a.contacts[0], 0), qHash(b.contacts[0], 0));
+        Etat c = b;
+        c.contacts[0].valeur = 13;
+        QVERIFY(qHash(c, 0) != qHash(a, 0));
+        QSet<Contact> contacts{a.contacts[0], b.contacts[0], c.contacts[0]};
+        QCOMPARE(contacts.size(), 2);
+    }
+
     void nombreNonFiniRefuse()
     {
         Etat e = lu("{\"objectifs\":[{\"id\":\"ob_1\",\"cible\":1}]}");

@@ -1,6 +1,6 @@
 #include "model/Reglages.h"
 #include "support/EnvironnementTest.h"
-#include "support/RelectureJSON.h"
+#include "support/AllerRetourJSON.h"
 
 #include <QTest>
 

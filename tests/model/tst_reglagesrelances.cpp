@@ -1,7 +1,7 @@
 #include "model/EmpreinteDJB2.h"
 #include "model/ReglagesRelances.h"
 #include "support/EnvironnementTest.h"
-#include "support/RelectureJSON.h"
+#include "support/AllerRetourJSON.h"
 
 #include <QTest>
 

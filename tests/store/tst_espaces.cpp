@@ -1,7 +1,7 @@
 #include "ArbreFichiers.h"
 #include "store/workspaces/Espaces.h"
 #include "store/workspaces/HorodatageFichier.h"
-#include "support/RelectureJSON.h"
+#include "support/AllerRetourJSON.h"
 
 #include <QSignalSpy>
 #include <QTest>

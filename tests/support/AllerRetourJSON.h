@@ -8,6 +8,8 @@
 #include "model/JSONValeur.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 namespace kvtest {
@@ -41,17 +43,50 @@ QByteArray champEcrit(const T &r, const QString &cle)
     return c ? c->donneesJSON() : QByteArray("absent");
 }
 
-/// Written, read back and written again: equal record, same bytes.
-template<typename T>
-bool faitAllerRetour(const T &r)
+/// Reads T from `json` (extra arguments go to T::depuisJSON), writes it back
+/// and gives the compact JSON of the value at `chemin` (keys and list indexes
+/// separated by dots; empty for the whole record), or "absent" when the
+/// written record has nothing there, or "illisible" when T did not read.
+template<typename T, typename... Args>
+QString champRelu(const QByteArray &json, const QString &chemin, const Args &...args)
+{
+    const std::optional<rapidjson::Document> doc = analyserJSON(json);
+    if (!doc)
+        return QStringLiteral("json invalide");
+    const std::optional<T> r = T::depuisJSON(*doc, args...);
+    if (!r)
+        return QStringLiteral("illisible");
+    std::optional<JSONValeur> valeur = JSONValeur::depuisDonnees(ecrit(*r));
+    for (const QString &pas : chemin.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+        bool index = false;
+        const int i = pas.toInt(&index);
+        valeur = index && valeur->elements() ? valeur->element(i) : valeur->valeur(pas);
+        if (!valeur)
+            return QStringLiteral("absent");
+    }
+    return valeur->texteJSON();
+}
+
+/// Written, read back (extra arguments go to T::depuisJSON) and written again:
+/// equal record, same bytes.
+template<typename T, typename... Args>
+bool faitAllerRetour(const T &r, const Args &...args)
 {
     const QByteArray premier = ecrit(r);
-    const T relu = lu<T>(premier);
-    const QByteArray second = ecrit(relu);
-    if (relu == r && second == premier)
+    const std::optional<rapidjson::Document> doc = analyserJSON(premier);
+    const std::optional<T> relu = doc ? T::depuisJSON(*doc, args...) : std::nullopt;
+    if (relu && *relu == r && ecrit(*relu) == premier)
         return true;
-    qWarning("written: %s\nread back and written: %s", premier.constData(), second.constData());
+    qWarning("written: %s\nread back and written: %s", premier.constData(),
+             relu ? ecrit(*relu).constData() : "(unreadable)");
     return false;
+}
+
+/// The same as a test check.
+template<typename T, typename... Args>
+void verifierAllerRetour(const T &r, const Args &...args)
+{
+    QVERIFY(faitAllerRetour(r, args...));
 }
 
 } // namespace kvtest

@@ -1,18 +1,30 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Korvalis.App
+import Korvalis.Platform
+import Korvalis.Ui
 
+// The one main window: its size floor, its light look and the interface
+// language's locale, the menu bar, and the root view.
 ApplicationWindow {
     id: fenetre
-    title: "Korvalis"
-    width: 1280
-    height: 820
-    minimumWidth: 960
-    minimumHeight: 640
-    visible: true
+    objectName: ReglagesFenetre.identifiant
+    title: ReglagesFenetre.titre
+    width: ReglagesFenetre.largeurParDefaut
+    height: ReglagesFenetre.hauteurParDefaut
+    minimumWidth: ReglagesFenetre.largeurMinimale
+    minimumHeight: ReglagesFenetre.hauteurMinimale
+    visible: KorvalisApp.fenetreVisibleAuLancement
+    color: Theme.blanc
+    locale: Qt.locale(LangueApp.nomLocale)
 
-    Item {
-        id: hotePages
-        objectName: "hotePages"
-        anchors.fill: parent
+    menuBar: BarreMenus { commandes: KorvalisApp.commandes }
+
+    RacineVue { anchors.fill: parent }
+
+    onClosing: close => close.accepted = KorvalisApp.accepterFermeture()
+    Component.onCompleted: {
+        ReglagesFenetre.suivre(fenetre)
+        KorvalisApp.enregistrerFenetre(fenetre)
     }
 }

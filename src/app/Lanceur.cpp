@@ -1,0 +1,115 @@
+#include "app/Lanceur.h"
+
+#include "app/ActionsMenus.h"
+#include "app/Delegue.h"
+#include "app/KorvalisApp.h"
+#include "app/SourcesReferentiels.h"
+#include "app/VerificationMoteur.h"
+#include "platform/InstanceUnique.h"
+#include "platform/LangueApp.h"
+#include "ui/Polices.h"
+
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QQuickWindow>
+#include <QTimer>
+
+Lanceur::Lanceur()
+    : Lanceur(Options())
+{
+}
+
+Lanceur::Lanceur(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+}
+
+Lanceur::~Lanceur()
+{
+    m_moteur.reset();
+    m_partages.reset();
+}
+
+std::optional<int> Lanceur::preparer()
+{
+    const QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+
+    // Before the launch finishes. The application always draws its light
+    // appearance: the Basic style's palette is light whatever the desktop's.
+    enregistrerPolices();
+    brancherSourcesReferentiels();
+    if (const std::optional<int> sortie = Delegue::avantLancement(
+            environnement, [] { return verifierMoteurCharge(LangueApp::courante()); }))
+        return sortie;
+
+    // A second launch hands its korvalis2 URLs to the running instance.
+    const QStringList arguments = QCoreApplication::arguments();
+    m_urlsLancement = InstanceUnique::urlsDesArguments(arguments);
+    if (m_options.instanceUnique) {
+        m_instance = std::make_unique<InstanceUnique>();
+        if (!m_instance->demarrer(m_urlsLancement))
+            return 0;
+    }
+
+    Partages::Options options;
+    options.environnement = environnement;
+    options.arguments = arguments;
+    options.ouvrirFenetre = [this] { ouvrirFenetre(); };
+    m_partages = std::make_unique<Partages>(options);
+    if (m_options.preparerPartages)
+        m_options.preparerPartages(*m_partages);
+    Delegue &delegue = m_partages->delegue();
+    m_partages->actionsMenus();
+    if (m_instance) {
+        connect(m_instance.get(), &InstanceUnique::urlsRecues, &delegue, &Delegue::ouvrirUrls);
+        connect(m_instance.get(), &InstanceUnique::activationDemandee, &delegue,
+                &Delegue::afficherFenetrePrincipale);
+    }
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &delegue, &Delegue::terminer);
+    // Closing the window never ends the application by itself: the quit rules
+    // decide (the window asks them when there is no status-area item).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    connect(&m_partages->application(), &KorvalisApp::fenetreEnregistree, this, &Lanceur::suivreFenetre);
+    m_moteur = std::make_unique<QQmlApplicationEngine>();
+    m_moteur->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    ouvrirFenetre();
+    if (m_moteur->rootObjects().isEmpty())
+        return 1;
+    // A discreet launch shows no window: nothing to wait for.
+    if (!m_partages->application().fenetreVisibleAuLancement())
+        QTimer::singleShot(0, this, &Lanceur::demarrer);
+    return std::nullopt;
+}
+
+void Lanceur::ouvrirFenetre()
+{
+    m_moteur->load(QUrl(adresseFenetre));
+}
+
+void Lanceur::suivreFenetre(QQuickWindow *fenetre)
+{
+    if (m_demarre || !fenetre)
+        return;
+    connect(
+        fenetre, &QQuickWindow::frameSwapped, this,
+        [this] {
+            emit premiereImage();
+            // The next turn of the event loop, so that the frame is on screen
+            // before the state is read.
+            QTimer::singleShot(0, this, &Lanceur::demarrer);
+        },
+        Qt::SingleShotConnection);
+}
+
+void Lanceur::demarrer()
+{
+    if (m_demarre)
+        return;
+    m_demarre = true;
+    m_partages->delegue().demarrer();
+    if (!m_urlsLancement.isEmpty())
+        m_partages->delegue().ouvrirUrls(m_urlsLancement);
+    emit demarre();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// The long-lived objects of the application, each created the first time
+// something asks for it and kept until the process ends, all in this one
+// place. The program builds one Partages after its QApplication; the QML
+// singletons hand out its instances. Tests build their own, and may install
+// a store of their own before anything asks for it.
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ActionsMenus;
+class ArrierePlan;
+class BarreLaterale;
+class CadreMisesAJour;
+class CommandesApp;
+class ConnexionAuDemarrage;
+class Delegue;
+class Espaces;
+class IconeBarreMenus;
+class KorvalisApp;
+class LiensServices;
+class MiseAJourRequise;
+class MisesAJour;
+class Navigation;
+class Preferences;
+class Racine;
+class RaccourcisAppel;
+class RaccourcisGlobaux;
+class ServicesBureau;
+class Store;
+
+class Partages
+{
+public:
+    struct Options
+    {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        QStringList arguments;
+        /// Builds the main window again once it was destroyed.
+        std::function<void()> ouvrirFenetre;
+    };
+
+    Partages();
+    explicit Partages(Options options);
+    ~Partages();
+    Partages(const Partages &) = delete;
+    Partages &operator=(const Partages &) = delete;
+
+    /// The instance the program (or the test) built; nullptr before.
+    static Partages *actuel();
+
+    Preferences &preferences();
+    LiensServices &liens();
+    Navigation &navigation();
+    Espaces &espaces();
+    /// The workspace's state: "etat.json" of the active workspace, or a state
+    /// in memory for the rules self-test run.
+    Store &store();
+    bool storeCree() const { return m_store != nullptr; }
+    /// A store of the caller's own, before anything asked for one.
+    void installerStore(std::unique_ptr<Store> store);
+    CommandesApp &commandes();
+    ServicesBureau &servicesBureau();
+    MiseAJourRequise &miseAJourRequise();
+    MisesAJour &misesAJour();
+    ConnexionAuDemarrage &connexionAuDemarrage();
+    IconeBarreMenus &iconeBarreMenus();
+    ArrierePlan &arrierePlan();
+    Delegue &delegue();
+    ActionsMenus &actionsMenus();
+    Racine &racine();
+    RaccourcisAppel &raccourcisAppel();
+    BarreLaterale &barreLaterale();
+    KorvalisApp &application();
+
+    /// Whether this launch starts hidden, decided once.
+    bool demarrageDiscret();
+    /// Posts an information toast.
+    void informer(const QString &message);
+
+private:
+    void creerStore();
+
+    Options m_options;
+    std::optional<bool> m_discret;
+    // Declared in the order they depend on each other, so each goes after
+    // the objects it uses.
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<LiensServices> m_liens;
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<Espaces> m_espaces;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<CommandesApp> m_commandes;
+    std::unique_ptr<ServicesBureau> m_servicesBureau;
+    std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;
+    std::unique_ptr<MisesAJour> m_misesAJour;
+    std::unique_ptr<MiseAJourRequise> m_miseAJourRequise;
+    std::unique_ptr<ConnexionAuDemarrage> m_connexion;
+    std::unique_ptr<IconeBarreMenus> m_icone;
+    std::unique_ptr<ArrierePlan> m_arrierePlan;
+    std::unique_ptr<KorvalisApp> m_application;
+    std::unique_ptr<RaccourcisGlobaux> m_raccourcisGlobaux;
+    std::unique_ptr<RaccourcisAppel> m_raccourcisAppel;
+    std::unique_ptr<Delegue> m_delegue;
+    std::unique_ptr<ActionsMenus> m_actionsMenus;
+    std::unique_ptr<Racine> m_racine;
+    std::unique_ptr<BarreLaterale> m_barreLaterale;
+};

@@ -1,0 +1,112 @@
+// The real main window, offscreen, on a realistic state: it starts, shows the
+// shell with its sidebar, follows the menus and the sidebar from page to page,
+// and raises no QML warning on the way.
+
+#include "EtatRealiste.h"
+#include "app/Lanceur.h"
+#include "app/LiensServices.h"
+#include "app/navigation/Navigation.h"
+#include "app/shell/BarreLaterale.h"
+#include "app/shell/Racine.h"
+#include "platform/CommandesApp.h"
+#include "store/Store.h"
+#include "support/ChargeurQml.h"
+#include "support/EnvironnementTest.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+/// The titles of the pages the host holds (the old one may still be fading out).
+void chercherPages(QQuickItem *item, QStringList &titres)
+{
+    if (QByteArray(item->metaObject()->className()).startsWith("PageAVenir"))
+        titres.append(item->property("titre").toString());
+    for (QQuickItem *enfant : item->childItems())
+        chercherPages(enfant, titres);
+}
+
+QStringList titresPages(QQuickWindow *fenetre)
+{
+    QStringList titres;
+    chercherPages(fenetre->contentItem(), titres);
+    return titres;
+}
+
+} // namespace
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+
+    kvtest::DossierTemporaire m_dossier;
+
+private slots:
+    void initTestCase() { kvtest::preparerEnvironnement(); }
+
+    void demarreEtNavigueSansAvertissement()
+    {
+        kvtest::ChargeurQml collecte; // gathers every QML warning of the run
+        const QString fichier = m_dossier.fichier("etat.json");
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(etatRealisteJSON());
+        f.close();
+
+        Lanceur::Options options;
+        options.instanceUnique = false;
+        options.preparerPartages = [&](Partages &p) { p.installerStore(std::make_unique<Store>(fichier)); };
+        Lanceur lanceur(options);
+        QSignalSpy premiereImage(&lanceur, &Lanceur::premiereImage);
+        QSignalSpy demarre(&lanceur, &Lanceur::demarre);
+        QCOMPARE(lanceur.preparer(), std::optional<int>());
+        QVERIFY(demarre.wait(10000));
+        QCOMPARE(premiereImage.count(), 1);
+
+        Partages &p = lanceur.partages();
+        QCOMPARE(p.racine().contenu(), QStringLiteral("coque"));
+        QCOMPARE(p.barreLaterale().nomProfil(), QStringLiteral("Claire Fontaine"));
+        auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.moteur().rootObjects().value(0));
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->title(), QStringLiteral("Korvalis"));
+        QTRY_VERIFY(titresPages(fenetre).contains(QStringLiteral("Aujourd'hui")));
+
+        // The sidebar's entries each show their page.
+        const QList<QPair<int, QString>> entrees{{int(SectionNav::Crm), "Pipeline"},
+                                                 {int(SectionNav::Planning), "Planning"},
+                                                 {int(SectionNav::MonOffre), "Mon écosystème"},
+                                                 {int(SectionNav::Reglages), "Réglages"}};
+        for (const auto &[section, titre] : entrees) {
+            p.barreLaterale().choisir(section);
+            QTRY_COMPARE(titresPages(fenetre).constLast(), titre);
+        }
+        // The menus and Back.
+        p.commandes().commande(CommandesApp::Statistiques)->declencher();
+        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Statistiques"));
+        p.commandes().commande(CommandesApp::Retour)->declencher();
+        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Réglages"));
+        // The search: the Pipeline page and a toast.
+        p.commandes().commande(CommandesApp::Rechercher)->declencher();
+        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Pipeline"));
+        // A call brings the return-to-call button.
+        p.liens().dureeEcoulee = [] { return 754.0; };
+        p.liens().definirEtatAppel(EtatSession::EnCours);
+        QCOMPARE(p.barreLaterale().chrono(), QStringLiteral("12:34"));
+        p.barreLaterale().actionAppel();
+        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Appel en cours"));
+        // A shared sheet opens over the window and closes.
+        p.racine().ouvrirFeuille(Racine::Feuille::MesOffres);
+        QCoreApplication::processEvents();
+        p.racine().fermerFeuille();
+
+        QCoreApplication::processEvents();
+        QVERIFY2(collecte.avertissements().isEmpty(), qPrintable(collecte.avertissements().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestFenetre)
+#include "tst_fenetre.moc"
