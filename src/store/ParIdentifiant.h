@@ -1,10 +1,13 @@
 #pragma once
 
 // Lookups by identifier shared by the store's record kinds: identifiers are
-// compared as exact texts and the first matching record wins.
+// compared as exact texts and the first matching record wins. And the rule of
+// every dated record the store inserts or updates.
 
 #include <QList>
 #include <QString>
+
+#include "store/Store.h"
 
 namespace parIdentifiant {
 
@@ -31,6 +34,18 @@ void remplacerOuAjouter(QList<T> &liste, const T &r)
         liste[i] = r;
     else
         liste.append(r);
+}
+
+/// An empty `id` gets a new identifier with the prefix, an empty `creeLe`
+/// the stamp; `majLe` always gets the stamp.
+template<typename T>
+void dater(T &r, const QString &prefixe, const QString &horodatage)
+{
+    if (r.id.isEmpty())
+        r.id = Store::nouvelIdentifiant(prefixe);
+    if (r.creeLe.isEmpty())
+        r.creeLe = horodatage;
+    r.majLe = horodatage;
 }
 
 } // namespace parIdentifiant

@@ -39,11 +39,7 @@ void Store::signalerChangementAppel(const Appel &appel, const QString &horodatag
 Appel Store::ajouterAppel(Appel a, const std::optional<QString> &offreId)
 {
     const QString s = horodatage();
-    if (a.id.isEmpty())
-        a.id = nouvelIdentifiant(QStringLiteral("ap"));
-    if (a.creeLe.isEmpty())
-        a.creeLe = s;
-    a.majLe = s;
+    parIdentifiant::dater(a, QStringLiteral("ap"), s);
     const qsizetype existant = parIdentifiant::position(m_etat.appels, a.id);
     if (offreId)
         a.offreId = regleOffres::offreOuAucune(m_etat.offreIdExistant(*offreId));

@@ -3,20 +3,12 @@
 
 #include "store/Store.h"
 
+#include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 
 #include <QHash>
 
 namespace {
-
-qsizetype position(const QList<Contact> &contacts, const QString &id)
-{
-    for (qsizetype i = 0; i < contacts.size(); ++i) {
-        if (contacts[i].id == id)
-            return i;
-    }
-    return -1;
-}
 
 // Identifier to position; a repeated identifier keeps its last position.
 QHash<QString, qsizetype> index(const QList<Contact> &contacts)
@@ -38,7 +30,7 @@ std::optional<Contact> Store::contact(const QString &id) const
 {
     if (id.isEmpty())
         return std::nullopt;
-    const qsizetype i = position(m_etat.contacts, id);
+    const qsizetype i = parIdentifiant::position(m_etat.contacts, id);
     return i < 0 ? std::nullopt : std::optional<Contact>(m_etat.contacts[i]);
 }
 
@@ -68,13 +60,8 @@ void Store::reglesRelance(Contact &apres, const std::optional<Contact> &avant, c
 
 Contact Store::creerContact(Contact c, const std::optional<QString> &offreId)
 {
-    const QString s1 = horodatage();
-    if (c.id.isEmpty())
-        c.id = nouvelIdentifiant(QStringLiteral("ct"));
-    if (c.creeLe.isEmpty())
-        c.creeLe = s1;
-    c.majLe = s1;
-    const qsizetype existant = position(m_etat.contacts, c.id);
+    parIdentifiant::dater(c, QStringLiteral("ct"), horodatage());
+    const qsizetype existant = parIdentifiant::position(m_etat.contacts, c.id);
     if (offreId)
         c.offreId = regleOffres::offreOuAucune(m_etat.offreIdExistant(*offreId));
     else if (!c.offreId && c.test != true && existant < 0)
@@ -100,7 +87,7 @@ Contact Store::creerContact(Contact c, const std::optional<QString> &offreId)
 void Store::enregistrerContact(Contact c, const QList<Interaction> &historique)
 {
     const QString s = horodatage();
-    const qsizetype existant = position(m_etat.contacts, c.id);
+    const qsizetype existant = parIdentifiant::position(m_etat.contacts, c.id);
     if (existant < 0) {
         if (vide(c.etapeDepuis))
             c.etapeDepuis = c.creeLe.isEmpty() ? s : c.creeLe;
@@ -149,7 +136,7 @@ void Store::modifierContact(const QString &id, const ChangementContact &changeme
 
 void Store::modifierContactHorodate(const QString &id, const ChangementContactHorodate &changement)
 {
-    const qsizetype i = position(m_etat.contacts, id);
+    const qsizetype i = parIdentifiant::position(m_etat.contacts, id);
     if (i < 0)
         return;
     const Contact avant = m_etat.contacts[i];
@@ -168,12 +155,7 @@ QList<Contact> Store::importerContacts(QList<Contact> nouveaux, const QList<Cont
     const std::optional<QString> offre = offreParDefautContact();
     const QString s0 = horodatage();
     for (Contact &c : nouveaux) {
-        const QString si = horodatage();
-        if (c.id.isEmpty())
-            c.id = nouvelIdentifiant(QStringLiteral("ct"));
-        if (c.creeLe.isEmpty())
-            c.creeLe = si;
-        c.majLe = si;
+        parIdentifiant::dater(c, QStringLiteral("ct"), horodatage());
         if (!c.offreId)
             c.offreId = offre;
         if (vide(c.etapeDepuis))

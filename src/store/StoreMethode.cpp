@@ -6,6 +6,7 @@
 
 #include "engine/ContenuBilingue.h"
 #include "model/Graphemes.h"
+#include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 
 #include <QCoreApplication>
@@ -70,12 +71,7 @@ std::optional<FrameworkVente> Store::frameworkEnVigueur() const
 FrameworkVente Store::enregistrerFramework(const FrameworkVente &framework)
 {
     FrameworkVente n = framework.normaliser();
-    const QString s = horodatage();
-    if (n.id.isEmpty())
-        n.id = nouvelIdentifiant(QStringLiteral("fw"));
-    if (n.creeLe.isEmpty())
-        n.creeLe = s;
-    n.majLe = s;
+    parIdentifiant::dater(n, QStringLiteral("fw"), horodatage());
     if (!n.actif)
         n.parDefaut = false;
     qsizetype existant = -1;

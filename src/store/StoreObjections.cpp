@@ -18,12 +18,7 @@ QList<ObjectionLib> Store::objectionsOffreCourante() const
 
 ObjectionLib Store::enregistrerObjection(ObjectionLib o)
 {
-    const QString s = horodatage();
-    if (o.id.isEmpty())
-        o.id = nouvelIdentifiant(QStringLiteral("ob"));
-    if (o.creeLe.isEmpty())
-        o.creeLe = s;
-    o.majLe = s;
+    parIdentifiant::dater(o, QStringLiteral("ob"), horodatage());
     if (!o.offreId && parIdentifiant::position(m_etat.objections, o.id) < 0)
         o.offreId = regleOffres::offreNouvelEnregistrement(m_etat);
     parIdentifiant::remplacerOuAjouter(m_etat.objections, o);
@@ -35,12 +30,7 @@ void Store::enregistrerObjectionsDeLOffre(QList<ObjectionLib> objections, const 
 {
     const QString k = m_etat.offreIdExistant(offre ? *offre : offreCourante());
     for (ObjectionLib &o : objections) {
-        const QString s = horodatage();
-        if (o.id.isEmpty())
-            o.id = nouvelIdentifiant(QStringLiteral("ob"));
-        if (o.creeLe.isEmpty())
-            o.creeLe = s;
-        o.majLe = s;
+        parIdentifiant::dater(o, QStringLiteral("ob"), horodatage());
         o.offreId = regleOffres::offreOuAucune(k);
     }
     QList<ObjectionLib> resultat;

@@ -90,12 +90,7 @@ QList<OptionProfil> Store::optionsProfilsClients(const QString &offre, const QSt
 
 ProfilClient Store::enregistrerProfilClient(ProfilClient p)
 {
-    const QString s = horodatage();
-    if (p.id.isEmpty())
-        p.id = nouvelIdentifiant(QStringLiteral("pc"));
-    if (p.creeLe.isEmpty())
-        p.creeLe = s;
-    p.majLe = s;
+    parIdentifiant::dater(p, QStringLiteral("pc"), horodatage());
     if (!p.offreId && parIdentifiant::position(m_etat.profilsClients, p.id) < 0)
         p.offreId = regleOffres::offreNouvelEnregistrement(m_etat);
     parIdentifiant::remplacerOuAjouter(m_etat.profilsClients, p);
@@ -118,12 +113,7 @@ void Store::modifierProfilClient(const QString &id, const ChangementProfil &chan
 void Store::remplacerQuestionsFavorites(QList<QuestionFavorite> questions)
 {
     for (QuestionFavorite &q : questions) {
-        const QString s = horodatage();
-        if (q.id.isEmpty())
-            q.id = nouvelIdentifiant(QStringLiteral("qf"));
-        if (q.creeLe.isEmpty())
-            q.creeLe = s;
-        q.majLe = s;
+        parIdentifiant::dater(q, QStringLiteral("qf"), horodatage());
     }
     m_etat.questionsFavorites = questions;
     marquerModifie();

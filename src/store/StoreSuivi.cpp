@@ -3,25 +3,15 @@
 
 #include "store/Store.h"
 
+#include "store/ParIdentifiant.h"
+
 namespace {
 
-// An empty id gets a new one with the prefix, an empty creation date the
-// stamp; the record replaces the first with its id, else it is appended.
 template<typename T>
 T insererOuMettreAJour(QList<T> &liste, T r, const QString &prefixe, const QString &horodatage)
 {
-    if (r.id.isEmpty())
-        r.id = Store::nouvelIdentifiant(prefixe);
-    if (r.creeLe.isEmpty())
-        r.creeLe = horodatage;
-    r.majLe = horodatage;
-    for (T &e : liste) {
-        if (e.id == r.id) {
-            e = r;
-            return r;
-        }
-    }
-    liste.append(r);
+    parIdentifiant::dater(r, prefixe, horodatage);
+    parIdentifiant::remplacerOuAjouter(liste, r);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "store/Store.h"
 
 #include "model/Graphemes.h"
+#include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 
 #include <algorithm>
@@ -56,12 +57,7 @@ std::optional<ConversationZivel> Store::conversationZivel(const std::optional<QS
 
 ConversationZivel Store::enregistrerConversationZivel(ConversationZivel conversation)
 {
-    const QString s = horodatage();
-    if (conversation.id.isEmpty())
-        conversation.id = nouvelIdentifiant(QStringLiteral("cz"));
-    if (conversation.creeLe.isEmpty())
-        conversation.creeLe = s;
-    conversation.majLe = s;
+    parIdentifiant::dater(conversation, QStringLiteral("cz"), horodatage());
     QList<ConversationZivel> &liste = m_etat.zivelConversations;
     const auto it = std::find_if(liste.begin(), liste.end(),
                                  [&](const ConversationZivel &c) { return c.id == conversation.id; });

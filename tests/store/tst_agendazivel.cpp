@@ -1,10 +1,12 @@
 #include "BancStore.h"
+#include "support/Identifiants.h"
 #include "store/OperationsEtat.h"
 
 #include <QFile>
 #include <QTest>
 
 using namespace bancStore;
+using kvtest::ids;
 
 namespace {
 
@@ -18,14 +20,6 @@ BriefAgenda brief(const QString &id, const QString &fournisseur, const QString &
     b.contactId = contact;
     b.offre = offre;
     return b;
-}
-
-QStringList ids(const QList<BriefAgenda> &briefs)
-{
-    QStringList r;
-    for (const BriefAgenda &b : briefs)
-        r.append(b.id);
-    return r;
 }
 
 QStringList lignes(int n, int depuis = 0)

@@ -1,8 +1,10 @@
 #include "BancStore.h"
+#include "support/Identifiants.h"
 
 #include <QTest>
 
 using namespace bancStore;
+using kvtest::ids;
 
 namespace {
 
@@ -19,14 +21,6 @@ FrameworkVente methode(const QString &id, const std::optional<QString> &offre, b
     e.nom = QStringLiteral("Découverte");
     f.etapes = {e};
     return f;
-}
-
-QStringList ids(const QList<FrameworkVente> &l)
-{
-    QStringList r;
-    for (const FrameworkVente &f : l)
-        r.append(f.id);
-    return r;
 }
 
 // Offers A (live) and B (archived); methods of A, B, a deleted offer and none.
