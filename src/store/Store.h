@@ -516,4 +516,13 @@ private:
     QSet<QString> m_enregistrementsEnAttente;
     /// Only a write handed over after this job forgets their calls.
     quint64 m_numeroAvantSuppression = 0;
+
+    // ---- Content migrations (StoreMigrations.cpp) ----
+public:
+    /// Brings the unedited built-in parts of the current offer's active
+    /// method up to date and into the interface language; saves only when
+    /// that changes the stored method, and gives its id then. Nothing happens
+    /// without `droits` (the user may change the team's shared settings),
+    /// before the onboarding ends, or without an active method with flows.
+    std::optional<QString> reecrirePhrasesFramework(bool droits);
 };

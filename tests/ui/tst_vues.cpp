@@ -162,8 +162,10 @@ private Q_SLOTS:
         QCOMPARE(t->toasts().size(), 1);
         // A click on a toast dismisses it.
         QQuickItem *carte = nullptr;
-        QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible()
-                    && carte->opacity() == 1.0);
+        // Wait until the card has finished sliding in: wholly inside the window.
+        QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible() && carte->opacity() == 1.0
+                    && QRectF(QPointF(0, 0), QSizeF(v->size()))
+                           .contains(carte->mapRectToScene(QRectF(0, 0, carte->width(), carte->height()))));
         QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(carte));
         QVERIFY(t->toasts().isEmpty());
         QCOMPARE(page->property("clics").toInt(), 1);
