@@ -1,6 +1,12 @@
 #include "engine/InstallationMethode.h"
 
+#include "engine/ContenuBilingue.h"
 #include "engine/ModeleDeroule.h"
+#include "engine/TexteMethode.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace installationMethode {
 
@@ -73,6 +79,53 @@ bool retirerFrameworkCree(QList<FrameworkVente> &frameworks, QString &methodeReg
     if (reglage)
         methodeReglages = QStringLiteral("aucune");
     return retire || reglage;
+}
+
+namespace {
+
+// The keys under which an objection's wording is known: its own, and for a
+// built-in objection the wording of the same objection in the other language.
+QStringList clesFormulations(const ObjectionEtape &objection)
+{
+    QStringList cles{texteMethode::cleComparaison(objection.texte)};
+    for (const auto &[fr, en] : contenuBilingue::pairesEtapes()) {
+        const qsizetype n = std::min(fr.objections.size(), en.objections.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString &a = fr.objections.at(i).texte;
+            const QString &b = en.objections.at(i).texte;
+            if (a == objection.texte || b == objection.texte) {
+                cles.append(texteMethode::cleComparaison(a));
+                cles.append(texteMethode::cleComparaison(b));
+            }
+        }
+    }
+    return cles;
+}
+
+} // namespace
+
+QList<ObjectionEtape> objectionsHorsBibliotheque(const QList<EtapeFramework> &etapes,
+                                                 const QStringList &idsBibliotheque,
+                                                 const QStringList &libellesBibliotheque)
+{
+    QSet<QString> connues;
+    for (const QString &l : libellesBibliotheque)
+        connues.insert(texteMethode::cleComparaison(l));
+    QList<ObjectionEtape> absentes;
+    for (const EtapeFramework &e : etapes) {
+        for (const ObjectionEtape &o : e.objections) {
+            if (o.objectionId && idsBibliotheque.contains(*o.objectionId))
+                continue;
+            const QStringList cles = clesFormulations(o);
+            if (std::any_of(cles.cbegin(), cles.cend(), [&](const QString &c) { return connues.contains(c); }))
+                continue;
+            // A wording met again in a later step is the same objection.
+            for (const QString &c : cles)
+                connues.insert(c);
+            absentes.append(o);
+        }
+    }
+    return absentes;
 }
 
 } // namespace installationMethode

@@ -55,4 +55,15 @@ std::optional<FrameworkVente> completerFrameworkActif(bool droits, bool onboarde
 /// a setting that named it falls back to "aucune". True when anything changed.
 bool retirerFrameworkCree(QList<FrameworkVente> &frameworks, QString &methodeReglages, const QString &id);
 
+/// The typical objections of the steps that an offer's library does not hold
+/// yet, in step order, each wording once. The library holds an objection
+/// when one of its entries is the one the objection is linked to, or has its
+/// wording (compared as names are: without case, accents or extra spaces);
+/// a built-in objection is also held under its wording in the other
+/// language, so that changing the interface language adds nothing.
+/// `idsBibliotheque` and `libellesBibliotheque`: the library's entries.
+QList<ObjectionEtape> objectionsHorsBibliotheque(const QList<EtapeFramework> &etapes,
+                                                 const QStringList &idsBibliotheque,
+                                                 const QStringList &libellesBibliotheque);
+
 } // namespace installationMethode
