@@ -25,7 +25,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -525,4 +527,56 @@ public:
     /// without `droits` (the user may change the team's shared settings),
     /// before the onboarding ends, or without an active method with flows.
     std::optional<QString> reecrirePhrasesFramework(bool droits);
+
+    // ---- Installing a sales method (StoreInstallation.cpp) ----
+public:
+    /// Makes the method the active default one of its offer (call flows of
+    /// "simple" and its effective grid when it lacks them), saves it and
+    /// points `Reglages.methode` at it. Gives the method as saved.
+    FrameworkVente adopterFramework(const FrameworkVente &framework);
+    /// Puts the grid on the active method (completed first when it has no call
+    /// flow) and saves it; a grid of "bant", "meddic", "champ" or "spiced"
+    /// also sets the method. Gives the active method as it was before, for
+    /// the undo; nothing, and nothing changes, without an active method.
+    std::optional<FrameworkVente> appliquerGrille(const GrilleQualification &grille);
+    /// Undoes an installation: the previous version is saved again, or else
+    /// the method created is removed and the settings stop naming it. A
+    /// method that the installation had stopped being its offer's default
+    /// becomes the default again when the offer is left without one.
+    void restaurerFramework(const std::optional<FrameworkVente> &avant, const std::optional<QString> &cree);
+
+    /// What making sure the current offer has an active method did.
+    struct AssuranceFramework
+    {
+        QString id;
+        bool cree = false; ///< a starter method was created (else one was made default)
+        bool operator==(const AssuranceFramework &) const = default;
+    };
+    /// Gives the current offer an active default method when it has none: the
+    /// method the settings name when it is active and of that offer, else the
+    /// starter method of the selling method the settings name. Nothing
+    /// without `droits` (the user may change the team's shared settings) or
+    /// before the onboarding ends.
+    std::optional<AssuranceFramework> assurerFrameworkOffre(bool droits);
+    /// Completes the active method with call flows when it has none, and
+    /// saves it; gives its id then. Same conditions as above.
+    std::optional<QString> completerFrameworkActif(bool droits);
+    /// Adds to the current offer's objection library the typical objections
+    /// of the active method's steps that it does not hold yet; gives how many.
+    int importerObjectionsDuCycle(bool droits);
+    /// What the start-up and each synchronisation run, in this order: an
+    /// active method for the current offer, completed, its built-in phrases
+    /// brought up to date, its typical objections in the library. Running it
+    /// again changes nothing.
+    void preparerMethodeOffre(bool droits);
+
+private:
+    /// What an adoption changed besides its method, for its undo.
+    struct AdoptionPrecedente
+    {
+        QStringList defautsRetires; ///< methods that stopped being their offer's default
+        QString methode;           ///< `Reglages.methode` before
+    };
+    QHash<QString, AdoptionPrecedente> m_adoptionsPrecedentes;
+    void remettreDefauts(const AdoptionPrecedente &precedente);
 };
