@@ -1,46 +1,44 @@
 import QtQuick
 import Korvalis.Ui
 
-// The product's mark, a blue rounded square holding a sound wave, with the
-// product name in the display face beside it.
+// The application's logo: the mark, an image shipped with the application,
+// then the product name in the brand's two faces. When the mark cannot be
+// loaded the name stands alone, with no gap before it.
 Row {
     id: logo
+    /// Height of the mark; half of it separates the mark from the name.
     property real hauteur: 20
+    /// Size of both faces of the name.
     property real taillePolice: 17
     property bool avecNom: true
 
-    spacing: 8
+    spacing: hauteur / 2
 
-    Rectangle {
-        width: logo.hauteur
+    Image {
+        id: marque
+        anchors.verticalCenter: parent.verticalCenter
+        visible: status === Image.Ready
         height: logo.hauteur
-        radius: logo.hauteur * 0.28
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.debutDegradeAccent }
-            GradientStop { position: 1; color: Theme.finDegradeAccent }
-        }
-        Row {
-            anchors.centerIn: parent
-            spacing: logo.hauteur * 0.08
-            Repeater {
-                model: [0.35, 0.7, 0.5, 0.85, 0.4]
-                Rectangle {
-                    required property real modelData
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(1.5, logo.hauteur * 0.08)
-                    height: logo.hauteur * 0.62 * modelData
-                    radius: width / 2
-                    color: "white"
-                }
-            }
-        }
+        width: implicitHeight > 0 ? logo.hauteur * implicitWidth / implicitHeight : 0
+        source: "qrc:/Images/logo-mark-dark.png"
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
     }
-    Text {
+    Row {
         visible: logo.avecNom
         anchors.verticalCenter: parent.verticalCenter
-        text: "Korvalis"
-        font: Theme.policeNexaHeavy(logo.taillePolice)
-        color: Theme.encre
+        topPadding: 0.12 * logo.taillePolice
+
+        Text {
+            text: qsTr("Kor")
+            font: Theme.policeNexaHeavy(logo.taillePolice)
+            color: Theme.texte
+        }
+        Text {
+            text: qsTr("valis")
+            font: Theme.policeNexaExtraLight(logo.taillePolice)
+            color: Theme.texte
+        }
     }
 }

@@ -122,6 +122,51 @@ private Q_SLOTS:
         QCOMPARE(b->property("lances").toInt(), 1);
     }
 
+    void logo()
+    {
+        QStringList avert;
+        auto v = vue("Column {"
+                     " LogoKorvalis { objectName: 'normal'; hauteur: 20; taillePolice: 17 }"
+                     " LogoKorvalis { objectName: 'double'; hauteur: 40; taillePolice: 17 }"
+                     " LogoKorvalis { objectName: 'grandNom'; hauteur: 20; taillePolice: 34 }"
+                     " LogoKorvalis { objectName: 'marque'; hauteur: 20; avecNom: false }"
+                     "}",
+                     avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        struct Mesure
+        {
+            QSizeF marque;
+            qreal ecart;
+            QSizeF nom;
+            qreal retraitNom;
+        };
+        auto mesurer = [&](const char *nom) {
+            QQuickItem *logo = trouver(*v, nom);
+            const QList<QQuickItem *> parties = logo->childItems();
+            QQuickItem *marque = parties.at(0);
+            QQuickItem *texte = parties.at(1);
+            return Mesure{marque->size(), texte->x() - marque->width(), texte->isVisible() ? texte->size() : QSizeF(),
+                          texte->property("topPadding").toReal()};
+        };
+        // The shipped mark is square: as wide as it is high.
+        const Mesure normal = mesurer("normal");
+        QCOMPARE(normal.marque, QSizeF(20, 20));
+        QCOMPARE(normal.ecart, 10.0);
+        QCOMPARE(normal.retraitNom, 0.12 * 17);
+        const Mesure deux = mesurer("double");
+        QCOMPARE(deux.marque, QSizeF(40, 40));
+        QCOMPARE(deux.ecart, 20.0);
+        QCOMPARE(deux.nom, normal.nom);
+        // The font size changes the name and its inset only.
+        const Mesure grandNom = mesurer("grandNom");
+        QCOMPARE(grandNom.marque, normal.marque);
+        QCOMPARE(grandNom.ecart, normal.ecart);
+        QVERIFY(grandNom.nom.width() > 1.8 * normal.nom.width());
+        QCOMPARE(grandNom.retraitNom, 0.12 * 34);
+        // Without the name, the mark alone.
+        QCOMPARE(trouver(*v, "marque")->width(), 20.0);
+    }
+
     void retour()
     {
         int retours = 0;

@@ -23,12 +23,11 @@ Rectangle {
         anchors.bottomMargin: 12
         spacing: 12
 
-        Symbole {
+        Icone {
             nom: "arrow.down.circle.fill"
             taille: 22
             couleur: "white"
-            couleurTraits: Theme.rouge
-            epaisseur: 2.2
+            poids: Font.Bold
         }
         ColumnLayout {
             Layout.fillWidth: true
