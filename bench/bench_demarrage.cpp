@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,7 +33,6 @@ int mesurer(int argc, char *argv[], QElapsedTimer &depuisEntree)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setOrganizationDomain(QStringLiteral("korvalis.io"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     qint64 premiereImage = -1;
     qint64 demarrage = -1;

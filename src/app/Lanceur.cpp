@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -36,7 +37,9 @@ std::optional<int> Lanceur::preparer()
     const QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
 
     // Before the launch finishes. The application always draws its light
-    // appearance: the Basic style's palette is light whatever the desktop's.
+    // appearance: its style, over the Basic one, is light whatever the
+    // desktop's.
+    QQuickStyle::setStyle(QStringLiteral("Korvalis.Style"));
     enregistrerPolices();
     brancherSourcesReferentiels();
     if (const std::optional<int> sortie = Delegue::avantLancement(

@@ -29,7 +29,8 @@ class TstVues : public QObject
                 avertissements << e.toString();
         });
         QQmlComponent c(v->engine());
-        c.setData("import QtQuick\nimport Korvalis.Ui\nItem { width: 800; height: 600\n" + corps + "\n}",
+        c.setData("import QtQuick\nimport Korvalis.Ui\nimport Korvalis.Style as Style\nItem { width: 800; height: 600\n" + corps
+                      + "\n}",
                   QUrl(QStringLiteral("qrc:/test/Vue.qml")));
         if (c.isError()) {
             for (const QQmlError &e : c.errors())
@@ -167,6 +168,33 @@ private Q_SLOTS:
         QCOMPARE(trouver(*v, "marque")->width(), 20.0);
     }
 
+    void bulleAide()
+    {
+        // The application style's help bubble: under its control, centred,
+        // wrapping long texts past 280 points.
+        QStringList avert;
+        auto v = vue("Rectangle { x: 300; y: 100; width: 80; height: 30;"
+                     " Style.ToolTip { objectName: 'courte'; text: 'Planning'; visible: true } }"
+                     "Rectangle { x: 300; y: 300; width: 80; height: 30;"
+                     " Style.ToolTip { objectName: 'longue'; visible: true; text: 'Zivel : demandez tout sur vos appels,"
+                     " votre pipeline et vos chiffres (Ctrl+J)' } }",
+                     avert);
+        QVERIFY2(v->rootObject(), qPrintable(avert.join('\n')));
+        QObject *courte = v->rootObject()->findChild<QObject *>("courte");
+        QObject *longue = v->rootObject()->findChild<QObject *>("longue");
+        QVERIFY(courte && longue);
+        QTRY_COMPARE(courte->property("opened").toBool(), true);
+        QCOMPARE(courte->property("y").toReal(), 36.0);
+        QCOMPARE(courte->property("x").toReal(), std::round((80 - courte->property("width").toReal()) / 2));
+        QVERIFY(courte->property("width").toReal() < 120);
+        QCOMPARE(longue->property("width").toReal(), 280.0);
+        const auto hauteurTexte = [](QObject *bulle) {
+            return bulle->property("contentItem").value<QQuickItem *>()->height();
+        };
+        QVERIFY(hauteurTexte(longue) > 1.8 * hauteurTexte(courte)); // two lines
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+    }
+
     void retour()
     {
         int retours = 0;
@@ -205,10 +233,12 @@ private Q_SLOTS:
         QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(annulees, QStringList({"a"}));
         QCOMPARE(t->toasts().size(), 1);
-        // A click on a toast dismisses it.
+        // A click on a toast dismisses it. The card slides in from below the
+        // window: it is clicked once it is wholly in view.
         QQuickItem *carte = nullptr;
-        QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible()
-                    && carte->opacity() == 1.0);
+        const QRectF fenetre(QPointF(0, 0), v->size());
+        QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible() && carte->opacity() == 1.0
+                    && fenetre.contains(carte->mapRectToScene(carte->boundingRect())));
         QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(carte));
         QVERIFY(t->toasts().isEmpty());
         QCOMPARE(page->property("clics").toInt(), 1);
