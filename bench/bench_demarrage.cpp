@@ -1,9 +1,11 @@
 // Start-up of the real application, offscreen, on a generated workspace of
 // 5,000 contacts and 2,000 calls with their transcripts: the time from the
 // program's entry to the first frame of the main window, to the end of the
-// start-up sequence (the state is read then), and to the first frame of the
-// shell showing that state. Each measurement runs in a fresh process; the
-// program prints every run and the medians.
+// start-up sequence (the state is read by then), and to the first frame of
+// the shell showing that state; and the longest time the window's event loop
+// stood still between its first frame and the shell's (a frozen loading
+// screen). Each measurement runs in a fresh process; the program prints every
+// run and the medians.
 
 #include "EtatGenere.h"
 #include "app/Lanceur.h"
@@ -15,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,21 +29,32 @@ namespace {
 constexpr int nombreMesures = 5;
 
 /// One start-up in this process: prints "premiere-image demarrage coque" in
-/// milliseconds from the entry of main.
+/// milliseconds from the entry of main, then the longest freeze in milliseconds.
 int mesurer(int argc, char *argv[], QElapsedTimer &depuisEntree)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setOrganizationDomain(QStringLiteral("korvalis.io"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     qint64 premiereImage = -1;
     qint64 demarrage = -1;
     qint64 coque = -1;
+    // A timer of 5 ms that should fire every 5 ms: any longer gap is time the
+    // event loop could not run.
+    constexpr int pasVeille = 5;
+    qint64 gel = 0;
+    QElapsedTimer depuisVeille;
+    QTimer veille;
+    veille.setInterval(pasVeille);
+    QObject::connect(&veille, &QTimer::timeout, [&] { gel = std::max(gel, depuisVeille.restart() - pasVeille); });
     Lanceur::Options options;
     options.instanceUnique = false;
     Lanceur lanceur(options);
-    QObject::connect(&lanceur, &Lanceur::premiereImage, [&] { premiereImage = depuisEntree.elapsed(); });
+    QObject::connect(&lanceur, &Lanceur::premiereImage, [&] {
+        premiereImage = depuisEntree.elapsed();
+        depuisVeille.start();
+        veille.start();
+    });
     QObject::connect(&lanceur, &Lanceur::demarre, [&] {
         demarrage = depuisEntree.elapsed();
         // The shell is built in this turn; its first frame is the next one.
@@ -51,6 +63,8 @@ int mesurer(int argc, char *argv[], QElapsedTimer &depuisEntree)
             fenetre, &QQuickWindow::frameSwapped, &application,
             [&] {
                 coque = depuisEntree.elapsed();
+                gel = std::max(gel, depuisVeille.elapsed() - pasVeille);
+                veille.stop();
                 QTimer::singleShot(0, &application, &QCoreApplication::quit);
             },
             Qt::SingleShotConnection);
@@ -62,7 +76,7 @@ int mesurer(int argc, char *argv[], QElapsedTimer &depuisEntree)
     const int code = application.exec();
     if (lanceur.partages().racine().contenu() != QLatin1String("coque"))
         return 3;
-    std::printf("%lld %lld %lld\n", premiereImage, demarrage, coque);
+    std::printf("%lld %lld %lld %lld\n", premiereImage, demarrage, coque, gel);
     return code;
 }
 
@@ -97,7 +111,7 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.filePath(QStringLiteral("config")));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QList<double> images, demarrages, coques;
+    QList<double> images, demarrages, coques, gels;
     for (int i = 0; i < nombreMesures; ++i) {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -108,15 +122,19 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QList<QByteArray> champs = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-        if (champs.size() != 3)
+        if (champs.size() != 4)
             return 1;
         images.append(champs.at(0).toDouble());
         demarrages.append(champs.at(1).toDouble());
         coques.append(champs.at(2).toDouble());
-        std::printf("Mesure %d : première image %s ms, démarrage fini %s ms, coque affichée %s ms\n", i + 1,
-                    champs.at(0).constData(), champs.at(1).constData(), champs.at(2).constData());
+        gels.append(champs.at(3).toDouble());
+        std::printf("Mesure %d : première image %s ms, démarrage fini %s ms, coque affichée %s ms, "
+                    "plus long gel %s ms\n",
+                    i + 1, champs.at(0).constData(), champs.at(1).constData(), champs.at(2).constData(),
+                    champs.at(3).constData());
     }
-    std::printf("Médianes : première image %.0f ms, démarrage fini %.0f ms, coque affichée %.0f ms\n",
-                mediane(images), mediane(demarrages), mediane(coques));
+    std::printf("Médianes : première image %.0f ms, démarrage fini %.0f ms, coque affichée %.0f ms, "
+                "plus long gel %.0f ms\n",
+                mediane(images), mediane(demarrages), mediane(coques), mediane(gels));
     return 0;
 }

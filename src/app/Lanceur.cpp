@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -36,7 +37,9 @@ std::optional<int> Lanceur::preparer()
     const QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
 
     // Before the launch finishes. The application always draws its light
-    // appearance: the Basic style's palette is light whatever the desktop's.
+    // appearance: its style, over the Basic one, is light whatever the
+    // desktop's.
+    QQuickStyle::setStyle(QStringLiteral("Korvalis.Style"));
     enregistrerPolices();
     brancherSourcesReferentiels();
     if (const std::optional<int> sortie = Delegue::avantLancement(
@@ -56,9 +59,16 @@ std::optional<int> Lanceur::preparer()
     options.environnement = environnement;
     options.arguments = arguments;
     options.ouvrirFenetre = [this] { ouvrirFenetre(); };
+    options.fichierEtat = m_options.fichierEtat;
     m_partages = std::make_unique<Partages>(options);
     if (m_options.preparerPartages)
         m_options.preparerPartages(*m_partages);
+    // The state file is read on a worker while the window is built and shows
+    // its loading screen.
+    m_partages->lireEtat([this] {
+        m_etatLu = true;
+        demarrerSiPret();
+    });
     Delegue &delegue = m_partages->delegue();
     m_partages->actionsMenus();
     if (m_instance) {
@@ -77,9 +87,11 @@ std::optional<int> Lanceur::preparer()
     ouvrirFenetre();
     if (m_moteur->rootObjects().isEmpty())
         return 1;
-    // A discreet launch shows no window: nothing to wait for.
-    if (!m_partages->application().fenetreVisibleAuLancement())
-        QTimer::singleShot(0, this, &Lanceur::demarrer);
+    // A discreet launch shows no window: it waits for the state alone.
+    if (!m_partages->application().fenetreVisibleAuLancement()) {
+        m_fenetrePrete = true;
+        QTimer::singleShot(0, this, &Lanceur::demarrerSiPret);
+    }
     return std::nullopt;
 }
 
@@ -96,11 +108,18 @@ void Lanceur::suivreFenetre(QQuickWindow *fenetre)
         fenetre, &QQuickWindow::frameSwapped, this,
         [this] {
             emit premiereImage();
+            m_fenetrePrete = true;
             // The next turn of the event loop, so that the frame is on screen
-            // before the state is read.
-            QTimer::singleShot(0, this, &Lanceur::demarrer);
+            // before the start-up sequence runs.
+            QTimer::singleShot(0, this, &Lanceur::demarrerSiPret);
         },
         Qt::SingleShotConnection);
+}
+
+void Lanceur::demarrerSiPret()
+{
+    if (m_fenetrePrete && m_etatLu)
+        demarrer();
 }
 
 void Lanceur::demarrer()

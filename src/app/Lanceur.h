@@ -3,9 +3,10 @@
 // Everything the program does between its QApplication and its event loop:
 // the steps before the launch finishes (fonts, the rules self-test run), the
 // single instance, the shared objects, the main window, and the start-up
-// sequence once the window has shown its first frame, so that nothing heavy
-// runs before the user sees the window. The program and the start-up
-// measurement both run it.
+// sequence once the window has shown its first frame and the state file has
+// been read on a worker thread, so that nothing heavy runs on the main thread
+// before the user sees the window. The program and the start-up measurement
+// both run it.
 
 #include "app/Partages.h"
 
@@ -33,6 +34,8 @@ public:
         std::function<void(Partages &)> preparerPartages;
         /// One running instance per user; tests run side by side.
         bool instanceUnique = true;
+        /// The state file to open in place of the active workspace's.
+        QString fichierEtat;
     };
 
     Lanceur();
@@ -55,6 +58,9 @@ signals:
 private:
     void ouvrirFenetre();
     void suivreFenetre(QQuickWindow *fenetre);
+    /// Runs the start-up sequence once the window has shown its first frame
+    /// (or shows none) and the state has been read.
+    void demarrerSiPret();
     void demarrer();
 
     Options m_options;
@@ -63,5 +69,7 @@ private:
     std::unique_ptr<Partages> m_partages;
     std::unique_ptr<QQmlApplicationEngine> m_moteur;
     QList<QUrl> m_urlsLancement;
+    bool m_fenetrePrete = false;
+    bool m_etatLu = false;
     bool m_demarre = false;
 };

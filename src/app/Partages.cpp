@@ -1,6 +1,7 @@
 #include "app/Partages.h"
 
 #include "app/ActionsMenus.h"
+#include "app/ChargeurEtat.h"
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
 #include "app/LiensServices.h"
@@ -99,14 +100,46 @@ Store &Partages::store()
     return *m_store;
 }
 
-void Partages::creerStore()
+bool Partages::etatEnMemoire() const
 {
     // The self-test run works on the rules engine's demo data, never on the
     // user's file.
-    if (m_options.environnement.value(QStringLiteral("KV_TEST_MOTEUR")) == QLatin1String("1"))
-        m_store = std::make_unique<Store>();
+    return m_options.environnement.value(QStringLiteral("KV_TEST_MOTEUR")) == QLatin1String("1");
+}
+
+QString Partages::fichierEtat()
+{
+    if (!m_options.fichierEtat.isEmpty())
+        return m_options.fichierEtat;
+    return QDir(espaces().dossierActif()).filePath(QStringLiteral("etat.json"));
+}
+
+void Partages::lireEtat(std::function<void()> pret)
+{
+    if (m_store || etatEnMemoire()) {
+        pret();
+        return;
+    }
+    if (!m_chargeurEtat)
+        m_chargeurEtat = std::make_unique<ChargeurEtat>(fichierEtat());
+    if (m_chargeurEtat->estLu())
+        pret();
     else
-        m_store = std::make_unique<Store>(QDir(espaces().dossierActif()).filePath(QStringLiteral("etat.json")));
+        QObject::connect(m_chargeurEtat.get(), &ChargeurEtat::lu, m_chargeurEtat.get(), std::move(pret),
+                         Qt::SingleShotConnection);
+}
+
+void Partages::creerStore()
+{
+    if (etatEnMemoire()) {
+        m_store = std::make_unique<Store>();
+        return;
+    }
+    // The loader stays: those waiting for its `lu` still hear from it.
+    const EtatLu lu = m_chargeurEtat ? m_chargeurEtat->prendre() : EtatLu::lire(fichierEtat());
+    // For now the Store reads its file again itself: the state read above is
+    // not handed to it yet.
+    m_store = std::make_unique<Store>(lu.fichier);
 }
 
 void Partages::installerStore(std::unique_ptr<Store> store)

@@ -15,6 +15,8 @@
 
 class ActionsMenus;
 class ArrierePlan;
+class ChargeurEtat;
+struct EtatLu;
 class BarreLaterale;
 class CadreMisesAJour;
 class CommandesApp;
@@ -43,6 +45,9 @@ public:
         QStringList arguments;
         /// Builds the main window again once it was destroyed.
         std::function<void()> ouvrirFenetre;
+        /// The state file to open in place of the active workspace's (the
+        /// start-up tests and measurements).
+        QString fichierEtat;
     };
 
     Partages();
@@ -59,9 +64,15 @@ public:
     Navigation &navigation();
     Espaces &espaces();
     /// The workspace's state: "etat.json" of the active workspace, or a state
-    /// in memory for the rules self-test run.
+    /// in memory for the rules self-test run. While the file is being read on
+    /// a worker (`lireEtat`), the first call waits for the reading.
     Store &store();
     bool storeCree() const { return m_store != nullptr; }
+    /// Starts reading the state file on a worker thread, so the main thread
+    /// stays free while the window shows; `pret` runs on the main thread once
+    /// the store can be created without reading anything (at once when there
+    /// is nothing to read).
+    void lireEtat(std::function<void()> pret);
     /// A store of the caller's own, before anything asked for one.
     void installerStore(std::unique_ptr<Store> store);
     CommandesApp &commandes();
@@ -85,6 +96,8 @@ public:
 
 private:
     void creerStore();
+    QString fichierEtat();
+    bool etatEnMemoire() const;
 
     Options m_options;
     std::optional<bool> m_discret;
@@ -94,6 +107,7 @@ private:
     std::unique_ptr<LiensServices> m_liens;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<Espaces> m_espaces;
+    std::unique_ptr<ChargeurEtat> m_chargeurEtat;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;

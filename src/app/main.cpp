@@ -1,7 +1,6 @@
 #include "app/Lanceur.h"
 
 #include <QApplication>
-#include <QQuickStyle>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +9,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setOrganizationDomain(QStringLiteral("korvalis.io"));
     QApplication::setApplicationVersion(QStringLiteral(KV_VERSION));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     Lanceur lanceur;
     if (const std::optional<int> sortie = lanceur.preparer())

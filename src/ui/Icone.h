@@ -1,9 +1,10 @@
 #pragma once
 
-// The symbols of the interface (check mark, chevrons, arrows, star, person,
-// globe, the filled status marks of the toasts...), drawn from our own vector
-// shapes under the names the views use. A name without a shape draws a small
-// ring, so a view never shows a hole.
+// The one symbol set of the application (check mark, chevrons, arrows, star,
+// person, globe, the filled status marks of the toasts, the pages of the
+// sidebar, phone, gear...), drawn from our own vector shapes under the names
+// the views use. A name without a shape draws a small ring, so a view never
+// shows a hole.
 
 #include <QColor>
 #include <QPainterPath>

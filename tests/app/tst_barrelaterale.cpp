@@ -5,6 +5,7 @@
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
 #include "support/EnvironnementTest.h"
+#include "ui/Icone.h"
 
 #include <QTest>
 
@@ -171,6 +172,13 @@ private slots:
             }
         }
         QFAIL("section absente");
+    }
+
+    void chaqueEntreeASonSymbole()
+    {
+        // A symbol missing from the icon set would draw the placeholder ring.
+        for (const EntreeBarre &e : EntreeBarre::principales(true) + EntreeBarre::basses(true))
+            QVERIFY2(Icone::connue(e.symbole), qPrintable(e.titre + " : " + e.symbole));
     }
 
     void pastilles()

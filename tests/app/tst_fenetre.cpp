@@ -1,8 +1,8 @@
-// The real main window, offscreen, on a realistic state: it starts, shows the
-// shell with its sidebar, follows the menus and the sidebar from page to page,
-// and raises no QML warning on the way.
+// The real main window, offscreen, on the rules script's demo workspace read
+// from its file: it starts, shows the shell with its sidebar, follows the
+// menus and the sidebar from page to page, and raises no QML warning on the
+// way.
 
-#include "EtatRealiste.h"
 #include "app/Lanceur.h"
 #include "app/LiensServices.h"
 #include "app/navigation/Navigation.h"
@@ -12,6 +12,7 @@
 #include "store/Store.h"
 #include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
+#include "support/EtatDemo.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -54,12 +55,12 @@ private slots:
         const QString fichier = m_dossier.fichier("etat.json");
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(etatRealisteJSON());
+        f.write(kvtest::etatDemoJSON());
         f.close();
 
         Lanceur::Options options;
         options.instanceUnique = false;
-        options.preparerPartages = [&](Partages &p) { p.installerStore(std::make_unique<Store>(fichier)); };
+        options.fichierEtat = fichier;
         Lanceur lanceur(options);
         QSignalSpy premiereImage(&lanceur, &Lanceur::premiereImage);
         QSignalSpy demarre(&lanceur, &Lanceur::demarre);
@@ -69,7 +70,9 @@ private slots:
 
         Partages &p = lanceur.partages();
         QCOMPARE(p.racine().contenu(), QStringLiteral("coque"));
-        QCOMPARE(p.barreLaterale().nomProfil(), QStringLiteral("Claire Fontaine"));
+        QCOMPARE(p.store().fichier(), fichier);
+        QCOMPARE(p.store().etat(), kvtest::etatDemo());
+        QCOMPARE(p.barreLaterale().nomProfil(), kvtest::etatDemo().reglages.commercial.nomComplet());
         auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.moteur().rootObjects().value(0));
         QVERIFY(fenetre);
         QCOMPARE(fenetre->title(), QStringLiteral("Korvalis"));

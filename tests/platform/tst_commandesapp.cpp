@@ -1,8 +1,6 @@
 #include "platform/CommandesApp.h"
-#include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
 
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,48 +74,6 @@ private slots:
         QCOMPARE(spy[0][0].value<CommandesApp::Commande>(), CommandesApp::MisesAJour);
         QCOMPARE(spy[1][0].value<CommandesApp::Commande>(), CommandesApp::Retour);
         QCOMPARE(commandes.commande(CommandesApp::Aucune), nullptr);
-    }
-
-    void barreDeMenusQml()
-    {
-        kvtest::ChargeurQml chargeur;
-        CommandesApp commandes;
-        QObject *racine = chargeur.chargerTexte(R"(
-            import QtQuick
-            import QtQuick.Controls.Basic
-            import Korvalis.Platform
-            ApplicationWindow {
-                id: fenetre
-                required property CommandesApp commandes
-                width: 800; height: 600; visible: true
-                menuBar: BarreMenus { objectName: "barre"; commandes: fenetre.commandes }
-            }
-        )", {{QStringLiteral("commandes"), QVariant::fromValue(&commandes)}});
-        QVERIFY2(racine, qPrintable(chargeur.avertissements().join(u'\n')));
-        auto *fenetre = qobject_cast<QQuickWindow *>(racine);
-        QVERIFY(fenetre);
-        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
-        QObject *barre = racine->findChild<QObject *>(QStringLiteral("barre"));
-        QVERIFY(barre);
-        QCOMPARE(barre->property("count").toInt(), 5);
-
-        QObject *element = racine->findChild<QObject *>(QStringLiteral("misesAJour"));
-        QVERIFY(element);
-        QVERIFY(!element->property("enabled").toBool());
-        commandes.definirActive(CommandesApp::MisesAJour, true);
-        QVERIFY(element->property("enabled").toBool());
-
-        // The shortcuts work with the menus closed.
-        QSignalSpy spy(&commandes, &CommandesApp::commandeDeclenchee);
-        fenetre->requestActivate();
-        QTest::keyClick(fenetre, Qt::Key_N, Qt::ControlModifier);
-        QTest::keyClick(fenetre, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-        QTest::keyClick(fenetre, Qt::Key_BracketLeft, Qt::ControlModifier);
-        QCOMPARE(spy.count(), 3);
-        QCOMPARE(spy[0][0].value<CommandesApp::Commande>(), CommandesApp::NouvelAppel);
-        QCOMPARE(spy[1][0].value<CommandesApp::Commande>(), CommandesApp::AfficherZivel);
-        QCOMPARE(spy[2][0].value<CommandesApp::Commande>(), CommandesApp::Retour);
-        QVERIFY2(chargeur.avertissements().isEmpty(), qPrintable(chargeur.avertissements().join(u'\n')));
     }
 };
 

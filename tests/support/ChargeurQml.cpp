@@ -11,11 +11,23 @@ namespace {
 QStringList *s_collecte = nullptr;
 QtMessageHandler s_precedent = nullptr;
 
+// A warning of the QML machinery: logged by QML code or the engine's
+// categories, naming a QML file, or written by the engine's own classes
+// ("QQmlComponent: Created graphical object was not placed in the graphics
+// scene.", "QML Text: Binding loop detected..."), which name no file.
+bool estAvertissementQml(const QMessageLogContext &contexte, const QString &message)
+{
+    const QByteArray categorie(contexte.category ? contexte.category : "");
+    return categorie.startsWith("qml") || categorie.startsWith("js") || categorie.startsWith("qt.qml")
+        || categorie.startsWith("qt.quick") || message.contains(QLatin1String(".qml"))
+        || message.startsWith(QLatin1String("QQml")) || message.startsWith(QLatin1String("QQuick"))
+        || message.startsWith(QLatin1String("QML "));
+}
+
 void collecter(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
 {
-    const bool qml = contexte.category && QByteArray(contexte.category).startsWith("qml");
     const bool avertissement = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-    if (s_collecte && avertissement && (qml || message.contains(QLatin1String(".qml"))))
+    if (s_collecte && avertissement && estAvertissementQml(contexte, message))
         s_collecte->append(message);
     if (s_precedent)
         s_precedent(type, contexte, message);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Loads a QML component offscreen and collects every warning it raises, so a
-// view test can fail on the first QML warning.
+// Loads a QML component offscreen and collects every QML warning raised while
+// it lives (of its own engine or of any other, such as the application's), so
+// a view test can fail on the first one.
 
 #include <QObject>
 #include <QQmlEngine>

@@ -1,5 +1,6 @@
 #include "support/EnvironnementTest.h"
 #include "ui/Avatars.h"
+#include "ui/CheminSvg.h"
 #include "ui/CadrePage.h"
 #include "ui/CocheVerre.h"
 #include "ui/ControleurChoixListe.h"
@@ -303,9 +304,64 @@ private Q_SLOTS:
     {
         for (const char *nom : {"checkmark", "chevron.down", "chevron.left", "arrow.right", "sparkle", "person",
                                 "globe", "checkmark.circle.fill", "exclamationmark.triangle.fill",
-                                "info.circle.fill", "xmark", "mic", "paperclip"})
+                                "info.circle.fill", "xmark", "mic", "paperclip", "phone.fill", "person.fill",
+                                "gearshape", "chevron.up.chevron.down", "square.stack.3d.up",
+                                "arrow.down.circle.fill"})
             QVERIFY2(Icone::connue(QString::fromLatin1(nom)), nom);
         QVERIFY(!Icone::connue("n.existe.pas"));
+    }
+
+    // A symbol read from path data is painted where the data puts it: a
+    // stroked frame of the shell's set covers its box, an unknown name only
+    // its small ring.
+    void iconePeinte()
+    {
+        auto encre = [](const QString &nom) {
+            QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            Icone icone;
+            icone.setNom(nom);
+            icone.setSize(QSizeF(48, 48));
+            QPainter peintre(&image);
+            icone.paint(&peintre);
+            return image;
+        };
+        const QImage calendrier = encre(QStringLiteral("calendar"));
+        QVERIFY(qAlpha(calendrier.pixel(8, 30)) > 0);  // left side of the frame, at x = 3.5 of 24
+        QCOMPARE(qAlpha(calendrier.pixel(24, 30)), 0); // inside the frame
+        const QImage inconnue = encre(QStringLiteral("inconnu"));
+        QCOMPARE(qAlpha(inconnue.pixel(8, 30)), 0);
+    }
+
+    void cheminSvg_data()
+    {
+        QTest::addColumn<QString>("donnees");
+        QTest::addColumn<QRectF>("cadre");
+        QTest::addColumn<QPointF>("fin");
+        QTest::newRow("lignes absolues et relatives") << "M2 2h10v10H2z" << QRectF(2, 2, 10, 10) << QPointF(2, 2);
+        QTest::newRow("paires répétées après M") << "m1 1 4 0 0 4" << QRectF(1, 1, 4, 4) << QPointF(5, 5);
+        QTest::newRow("nombres collés") << "M0 0L-.5.5 10-1e1" << QRectF(-0.5, -10, 10.5, 10.5) << QPointF(10, -10);
+        // Clockwise on screen from the left to the right end: over the top.
+        QTest::newRow("demi-cercle") << "M2 12a10 10 0 0 1 20 0" << QRectF(2, 2, 20, 10) << QPointF(22, 12);
+        QTest::newRow("drapeaux collés") << "M2 12a10 10 0 0020 0" << QRectF(2, 12, 20, 10) << QPointF(22, 12);
+        QTest::newRow("rayon trop petit agrandi") << "M0 0A1 1 0 0 1 10 0" << QRectF(0, -5, 10, 5) << QPointF(10, 0);
+        QTest::newRow("courbes") << "M0 0C0 10 10 10 10 0s10-10 10 0" << QRectF(0, -7.5, 20, 15) << QPointF(20, 0);
+        QTest::newRow("lecture arrêtée au premier défaut") << "M0 0L10 0X5 5" << QRectF(0, 0, 10, 0) << QPointF(10, 0);
+        QTest::newRow("vide") << "" << QRectF() << QPointF();
+    }
+
+    void cheminSvg()
+    {
+        QFETCH(QString, donnees);
+        QFETCH(QRectF, cadre);
+        QFETCH(QPointF, fin);
+        const QPainterPath chemin = ::cheminSvg(donnees);
+        const QRectF lu = chemin.boundingRect();
+        const auto proche = [](qreal a, qreal b) { return std::abs(a - b) < 0.05; };
+        QVERIFY2(proche(lu.left(), cadre.left()) && proche(lu.top(), cadre.top()) && proche(lu.width(), cadre.width())
+                     && proche(lu.height(), cadre.height()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(lu.left()).arg(lu.top()).arg(lu.width()).arg(lu.height())));
+        QVERIFY(proche(chemin.currentPosition().x(), fin.x()) && proche(chemin.currentPosition().y(), fin.y()));
     }
 };
 

@@ -29,7 +29,8 @@ class TstVues : public QObject
                 avertissements << e.toString();
         });
         QQmlComponent c(v->engine());
-        c.setData("import QtQuick\nimport Korvalis.Ui\nItem { width: 800; height: 600\n" + corps + "\n}",
+        c.setData("import QtQuick\nimport Korvalis.Ui\nimport Korvalis.Style as Style\nItem { width: 800; height: 600\n" + corps
+                      + "\n}",
                   QUrl(QStringLiteral("qrc:/test/Vue.qml")));
         if (c.isError()) {
             for (const QQmlError &e : c.errors())
@@ -122,6 +123,78 @@ private Q_SLOTS:
         QCOMPARE(b->property("lances").toInt(), 1);
     }
 
+    void logo()
+    {
+        QStringList avert;
+        auto v = vue("Column {"
+                     " LogoKorvalis { objectName: 'normal'; hauteur: 20; taillePolice: 17 }"
+                     " LogoKorvalis { objectName: 'double'; hauteur: 40; taillePolice: 17 }"
+                     " LogoKorvalis { objectName: 'grandNom'; hauteur: 20; taillePolice: 34 }"
+                     " LogoKorvalis { objectName: 'marque'; hauteur: 20; avecNom: false }"
+                     "}",
+                     avert);
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+        struct Mesure
+        {
+            QSizeF marque;
+            qreal ecart;
+            QSizeF nom;
+            qreal retraitNom;
+        };
+        auto mesurer = [&](const char *nom) {
+            QQuickItem *logo = trouver(*v, nom);
+            const QList<QQuickItem *> parties = logo->childItems();
+            QQuickItem *marque = parties.at(0);
+            QQuickItem *texte = parties.at(1);
+            return Mesure{marque->size(), texte->x() - marque->width(), texte->isVisible() ? texte->size() : QSizeF(),
+                          texte->property("topPadding").toReal()};
+        };
+        // The shipped mark is square: as wide as it is high.
+        const Mesure normal = mesurer("normal");
+        QCOMPARE(normal.marque, QSizeF(20, 20));
+        QCOMPARE(normal.ecart, 10.0);
+        QCOMPARE(normal.retraitNom, 0.12 * 17);
+        const Mesure deux = mesurer("double");
+        QCOMPARE(deux.marque, QSizeF(40, 40));
+        QCOMPARE(deux.ecart, 20.0);
+        QCOMPARE(deux.nom, normal.nom);
+        // The font size changes the name and its inset only.
+        const Mesure grandNom = mesurer("grandNom");
+        QCOMPARE(grandNom.marque, normal.marque);
+        QCOMPARE(grandNom.ecart, normal.ecart);
+        QVERIFY(grandNom.nom.width() > 1.8 * normal.nom.width());
+        QCOMPARE(grandNom.retraitNom, 0.12 * 34);
+        // Without the name, the mark alone.
+        QCOMPARE(trouver(*v, "marque")->width(), 20.0);
+    }
+
+    void bulleAide()
+    {
+        // The application style's help bubble: under its control, centred,
+        // wrapping long texts past 280 points.
+        QStringList avert;
+        auto v = vue("Rectangle { x: 300; y: 100; width: 80; height: 30;"
+                     " Style.ToolTip { objectName: 'courte'; text: 'Planning'; visible: true } }"
+                     "Rectangle { x: 300; y: 300; width: 80; height: 30;"
+                     " Style.ToolTip { objectName: 'longue'; visible: true; text: 'Zivel : demandez tout sur vos appels,"
+                     " votre pipeline et vos chiffres (Ctrl+J)' } }",
+                     avert);
+        QVERIFY2(v->rootObject(), qPrintable(avert.join('\n')));
+        QObject *courte = v->rootObject()->findChild<QObject *>("courte");
+        QObject *longue = v->rootObject()->findChild<QObject *>("longue");
+        QVERIFY(courte && longue);
+        QTRY_COMPARE(courte->property("opened").toBool(), true);
+        QCOMPARE(courte->property("y").toReal(), 36.0);
+        QCOMPARE(courte->property("x").toReal(), std::round((80 - courte->property("width").toReal()) / 2));
+        QVERIFY(courte->property("width").toReal() < 120);
+        QCOMPARE(longue->property("width").toReal(), 280.0);
+        const auto hauteurTexte = [](QObject *bulle) {
+            return bulle->property("contentItem").value<QQuickItem *>()->height();
+        };
+        QVERIFY(hauteurTexte(longue) > 1.8 * hauteurTexte(courte)); // two lines
+        QVERIFY2(avert.isEmpty(), qPrintable(avert.join('\n')));
+    }
+
     void retour()
     {
         int retours = 0;
@@ -160,12 +233,12 @@ private Q_SLOTS:
         QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(annulees, QStringList({"a"}));
         QCOMPARE(t->toasts().size(), 1);
-        // A click on a toast dismisses it.
+        // A click on a toast dismisses it. The card slides in from below the
+        // window: it is clicked once it is wholly in view.
         QQuickItem *carte = nullptr;
-        // Wait until the card has finished sliding in: wholly inside the window.
+        const QRectF fenetre(QPointF(0, 0), v->size());
         QTRY_VERIFY((carte = trouver(*v, "carteToast")) && carte->isVisible() && carte->opacity() == 1.0
-                    && QRectF(QPointF(0, 0), QSizeF(v->size()))
-                           .contains(carte->mapRectToScene(QRectF(0, 0, carte->width(), carte->height()))));
+                    && fenetre.contains(carte->mapRectToScene(carte->boundingRect())));
         QTest::mouseClick(v.get(), Qt::LeftButton, {}, centre(carte));
         QVERIFY(t->toasts().isEmpty());
         QCOMPARE(page->property("clics").toInt(), 1);

@@ -16,11 +16,21 @@ Dialog {
     onRejected: MisesAJour.plusTard()
     onClosed: if (MisesAJour.alerteVersion !== "") MisesAJour.plusTard()
 
-    background: Rectangle {
-        radius: 14
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.bordure
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32) }
+
+    background: Item {
+        OmbreCarte {
+            anchors.fill: parent
+            forte: true
+            rayonCoins: 14
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.bordure
+        }
     }
     contentItem: Column {
         width: alerte.availableWidth

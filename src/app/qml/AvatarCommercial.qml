@@ -26,7 +26,7 @@ Rectangle {
         font.letterSpacing: 0.3
         color: "white"
     }
-    Symbole {
+    Icone {
         visible: avatar.initiales === ""
         anchors.centerIn: parent
         nom: "person.fill"

@@ -23,12 +23,11 @@ Rectangle {
         anchors.bottomMargin: 12
         spacing: 12
 
-        Symbole {
+        Icone {
             nom: "arrow.down.circle.fill"
-            taille: 22
+            taille: 20
             couleur: "white"
-            couleurTraits: Theme.rouge
-            epaisseur: 2.2
+            poids: Font.Bold
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -48,17 +47,25 @@ Rectangle {
             }
         }
         StyleVerre {
+            Layout.leftMargin: 12
             genre: GenreVerre.Neutre
             petit: true
+            icone: "arrow.down.circle"
             text: qsTr("Mettre à jour")
             onClicked: MiseAJourRequise.mettreAJour()
         }
         Button {
+            id: telecharger
             flat: true
             text: qsTr("Télécharger")
-            font: Theme.police(12.5, Font.DemiBold)
-            palette.buttonText: "white"
             background: null
+            contentItem: Text {
+                text: telecharger.text
+                font: Theme.police(12.5, Font.DemiBold)
+                color: "white"
+                verticalAlignment: Text.AlignVCenter
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: MiseAJourRequise.telecharger()
         }
         Button {
@@ -69,6 +76,7 @@ Rectangle {
             contentItem: Icone {
                 nom: "xmark"
                 taille: 11
+                poids: Font.Bold
                 couleur: Qt.rgba(1, 1, 1, 0.85)
             }
             ToolTip.visible: hovered

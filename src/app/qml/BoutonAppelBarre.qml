@@ -26,7 +26,7 @@ Item {
         onClicked: BarreLaterale.actionAppel()
         contentItem: RowLayout {
             spacing: 8
-            Symbole {
+            Icone {
                 nom: "phone.fill"
                 taille: 13
                 couleur: "white"

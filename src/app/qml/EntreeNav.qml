@@ -34,11 +34,11 @@ Item {
         Item {
             width: 20
             height: parent.height
-            Symbole {
+            Icone {
                 anchors.centerIn: parent
                 nom: entree.symbole
                 taille: 16
-                epaisseur: 1.7
+                poids: Font.Medium
                 couleur: entree.actif ? Theme.bleu : zone.containsMouse ? Theme.encreDouce : Theme.grisMoyen
             }
         }

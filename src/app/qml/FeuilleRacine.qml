@@ -19,11 +19,19 @@ Popup {
     onClosed: if (Racine.feuille !== "") Racine.fermerFeuille()
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32) }
-    background: Rectangle {
-        radius: 16
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.bordure
+    background: Item {
+        OmbreCarte {
+            anchors.fill: parent
+            forte: true
+            rayonCoins: 16
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.bordure
+        }
     }
 
     contentItem: Column {

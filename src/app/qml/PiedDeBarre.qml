@@ -65,8 +65,9 @@ ColumnLayout {
                     minimumPointSize: 10
                 }
             }
-            Symbole {
+            Icone {
                 Layout.rightMargin: 10
+                poids: Font.Medium
                 nom: BarreLaterale.multi ? "chevron.up.chevron.down" : "gearshape"
                 taille: BarreLaterale.multi ? 11 : 14
                 couleur: Theme.encrePale

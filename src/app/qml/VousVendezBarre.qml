@@ -35,7 +35,7 @@ Item {
                 radius: 4
                 color: BarreLaterale.offreCouleur
             }
-            Symbole {
+            Icone {
                 visible: BarreLaterale.offreToutes
                 anchors.centerIn: parent
                 nom: "square.stack.3d.up"
