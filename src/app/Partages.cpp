@@ -26,6 +26,7 @@
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
 #include "ui/AccesNavigation.h"
+#include "store/AnnulationEcosysteme.h"
 #include "ui/Toasts.h"
 
 #include <QCoreApplication>
@@ -132,14 +133,13 @@ void Partages::lireEtat(std::function<void()> pret)
 void Partages::creerStore()
 {
     if (etatEnMemoire()) {
-        m_store = std::make_unique<Store>();
+        // In memory, on the rules script's demonstration state.
+        m_store = Store::creerPartage(m_options.environnement, [this] { return espaces().dossierActif(); });
         return;
     }
     // The loader stays: those waiting for its `lu` still hear from it.
     const EtatLu lu = m_chargeurEtat ? m_chargeurEtat->prendre() : EtatLu::lire(fichierEtat());
-    // For now the Store reads its file again itself: the state read above is
-    // not handed to it yet.
-    m_store = std::make_unique<Store>(lu.fichier);
+    m_store = std::make_unique<Store>(lu.fichier, lu.etat, lu.ecritureBloquee, lu.message);
 }
 
 void Partages::installerStore(std::unique_ptr<Store> store)
@@ -261,12 +261,17 @@ Delegue &Partages::delegue()
         s.creerStore = [this] {
             Store &etat = store();
             racine().definirStore(&etat);
+            // Undo of ecosystem edits: toasts with "Annuler" and Ctrl+Z.
+            m_annulationEcosysteme = std::make_unique<AnnulationEcosysteme>(etat, *Toasts::partage());
             ArrierePlan &arriere = arrierePlan();
             arriere.suivreOnboarde(etat.etat().reglages.onboarde);
             QObject::connect(&etat, &Store::etatChange, &arriere,
                              [&arriere, &etat] { arriere.suivreOnboarde(etat.etat().reglages.onboarde); });
         };
         s.demarrerArrierePlan = [this](bool discret) { arrierePlan().demarrer(discret); };
+        // Local mode: the active offer gets its sales method, completed from the
+        // built-in templates, with the typical objections of its steps.
+        s.preparerContenuLocal = [this] { store().preparerMethodeOffre(true); };
         s.purgerBriefsAgenda = [this](const QDateTime &maintenant) { store().purgerBriefsAgenda(maintenant); };
         s.conservationMois = [this] { return store().etat().reglages.conservationMois; };
         s.appliquerConservation = [this](std::optional<qint64> mois, const QDateTime &maintenant) {

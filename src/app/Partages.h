@@ -35,6 +35,7 @@ class RaccourcisAppel;
 class RaccourcisGlobaux;
 class ServicesBureau;
 class Store;
+class AnnulationEcosysteme;
 
 class Partages
 {
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<Espaces> m_espaces;
     std::unique_ptr<ChargeurEtat> m_chargeurEtat;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;

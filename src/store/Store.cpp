@@ -44,6 +44,19 @@ Store::Store(const QString &fichier, std::unique_ptr<Minuteur> minuteur, QObject
     }
 }
 
+Store::Store(const QString &fichier, Etat etat, bool ecritureBloquee, const QString &message,
+             std::unique_ptr<Minuteur> minuteur, QObject *parent)
+    : QObject(parent)
+    , m_etat(std::move(etat))
+    , m_fichier(fichier)
+    , m_erreurSauvegarde(message)
+    , m_ecritureBloquee(ecritureBloquee)
+    , m_minuteur(minuteur ? std::move(minuteur) : std::make_unique<MinuteurQt>())
+    , m_ecrivain(std::make_unique<EcrivainEtat>())
+{
+    connect(m_ecrivain.get(), &EcrivainEtat::termine, this, &Store::ecritureTerminee);
+}
+
 Store::~Store()
 {
     m_minuteur->annuler();

@@ -43,6 +43,10 @@ public:
     /// only when `fichier` is empty. `minuteur` replaces the real delay in tests.
     explicit Store(const QString &fichier = QString(), std::unique_ptr<Minuteur> minuteur = nullptr,
                    QObject *parent = nullptr);
+    /// A store on `fichier` whose state `charger` already read (on a worker
+    /// thread at start-up): the file is not read again.
+    Store(const QString &fichier, Etat etat, bool ecritureBloquee, const QString &message,
+          std::unique_ptr<Minuteur> minuteur = nullptr, QObject *parent = nullptr);
     ~Store() override;
 
     /// Delay between the last change of a burst and its write.

@@ -71,7 +71,13 @@ private slots:
         Partages &p = lanceur.partages();
         QCOMPARE(p.racine().contenu(), QStringLiteral("coque"));
         QCOMPARE(p.store().fichier(), fichier);
-        QCOMPARE(p.store().etat(), kvtest::etatDemo());
+        // The state read is the demo's; start-up then completes the active
+        // offer's sales method (its grid), and changes nothing else.
+        Etat attendu = kvtest::etatDemo();
+        attendu.frameworks = p.store().etat().frameworks;
+        QCOMPARE(p.store().etat(), attendu);
+        QCOMPARE(p.store().etat().frameworks.size(), kvtest::etatDemo().frameworks.size());
+        QVERIFY(p.store().etat().frameworks.first().qualification.has_value());
         QCOMPARE(p.barreLaterale().nomProfil(), kvtest::etatDemo().reglages.commercial.nomComplet());
         auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.moteur().rootObjects().value(0));
         QVERIFY(fenetre);
