@@ -93,7 +93,7 @@ private:
 };
 
 /// The elliptical arc from the current point to `fin`, as curves (the
-/// endpoint-to-centre conversion of the SVG specification, appendix F.6.5).
+/// endpoint-to-centre conversion of the SVG 1.1 implementation notes, appendix F.6.5).
 void arc(QPainterPath &chemin, double rx, double ry, double rotation, bool grand, bool sens, QPointF fin)
 {
     const QPointF debut = chemin.currentPosition();
