@@ -83,6 +83,15 @@ ServeurHttpLocal::ServeurHttpLocal(QObject *parent) : QObject(parent)
     });
 }
 
+ServeurHttpLocal::~ServeurHttpLocal()
+{
+    // The connections' sockets die with the server, after this object's
+    // members: they must no longer call back into it.
+    for (QObject *enfant : m_serveur.children())
+        QObject::disconnect(enfant, nullptr, this, nullptr);
+    m_serveur.close();
+}
+
 bool ServeurHttpLocal::demarrer()
 {
     return m_serveur.listen(QHostAddress::LocalHost, 0);
@@ -95,9 +104,13 @@ QUrl ServeurHttpLocal::url(const QString &chemin) const
 
 void ServeurHttpLocal::lire(QTcpSocket *socket)
 {
-    QByteArray &tampon = m_tampons[socket];
-    tampon += socket->readAll();
+    m_tampons[socket] += socket->readAll();
     for (;;) {
+        // A handler may cut the connection: the socket's buffer is then gone.
+        const auto it = m_tampons.find(socket);
+        if (it == m_tampons.end())
+            return;
+        QByteArray &tampon = it.value();
         const qsizetype finEntetes = tampon.indexOf("\r\n\r\n");
         if (finEntetes < 0)
             return;

@@ -54,6 +54,7 @@ public:
     using Gestionnaire = std::function<void(const RequeteHttp &, std::shared_ptr<ReponseHttp>)>;
 
     explicit ServeurHttpLocal(QObject *parent = nullptr);
+    ~ServeurHttpLocal() override;
     /// Listens on a free port of 127.0.0.1; false when that fails.
     bool demarrer();
     void definirGestionnaire(Gestionnaire g) { m_gestionnaire = std::move(g); }
