@@ -21,7 +21,7 @@
 #include "model/MethodeAnalyse.h"
 #include "model/SequenceRelance.h"
 #include "model/PartiesAnalyse.h"
-#include "prospecting/ProspectionEntendue.h"
+#include "demarchage/DemarchageEntendu.h"
 
 #include <QList>
 #include <QMap>

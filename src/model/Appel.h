@@ -23,7 +23,7 @@
 #include "model/EcrivainJSON.h"
 #include "model/ElementsAppel.h"
 #include "model/ProchaineAction.h"
-#include "prospecting/ProspectionAppel.h"
+#include "demarchage/AppelDemarchage.h"
 
 #include <QList>
 #include <QMap>

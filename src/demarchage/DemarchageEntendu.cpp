@@ -1,4 +1,4 @@
-#include "prospecting/ProspectionEntendue.h"
+#include "demarchage/DemarchageEntendu.h"
 
 std::optional<ProspectionEntendue> ProspectionEntendue::depuisJSON(const NoeudJSON &v)
 {

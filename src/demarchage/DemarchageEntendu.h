@@ -1,5 +1,7 @@
 #pragma once
 
+// Holds `ProspectionEntendue`, a record of the cold-calling area ("demarchage").
+//
 // What the post-call analysis heard in a prospecting call: the outcome and the
 // identity of the person reached. An analysis keeps it twice, as the outcome of
 // the session call (`Analyse.prospection`) and as the identity heard

@@ -1,5 +1,7 @@
 #pragma once
 
+// Holds `ProspectionAppel`; the cold-calling area ("demarchage") keeps its records here.
+//
 // The prospecting record of one call made in a cold-calling session. It goes
 // with the call wherever the call goes (state file, backups, synchronised
 // records); the rules engine reads it to know that a session call may have no

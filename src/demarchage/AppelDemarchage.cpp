@@ -1,4 +1,4 @@
-#include "prospecting/ProspectionAppel.h"
+#include "demarchage/AppelDemarchage.h"
 
 QString texteEtatCarte(EtatCarte etat)
 {

@@ -1,5 +1,5 @@
-#include "prospecting/ProspectionAppel.h"
-#include "prospecting/ProspectionEntendue.h"
+#include "demarchage/AppelDemarchage.h"
+#include "demarchage/DemarchageEntendu.h"
 #include "support/AllerRetourJSON.h"
 #include "support/EnvironnementTest.h"
 
@@ -78,4 +78,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TstProspection)
-#include "tst_prospection.moc"
+#include "tst_demarchage.moc"
