@@ -2,11 +2,25 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcSauvegarde, "io.korvalis.sauvegarde")
+
+namespace {
+
+QString messageDisquePlein(qint64 manquants, qint64 total)
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    return QStringLiteral("Sauvegarde impossible : le disque est peut-être plein (%1 sur %2 n'ont pas pu être "
+                          "écrits). Libérez de la place : vos changements seront enregistrés au prochain essai.")
+        .arg(fr.formattedDataSize(manquants, 1, QLocale::DataSizeTraditionalFormat),
+             fr.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
+}
+
+} // namespace
 
 EcrivainEtat::EcrivainEtat()
 {
@@ -29,6 +43,11 @@ QString EcrivainEtat::ecrireFichier(const Etat &etat, const QString &chemin)
     if (!octets)
         return QStringLiteral("Sauvegarde impossible : l'état contient un nombre non fini, "
                               "qui n'a pas de forme JSON.");
+    return ecrireOctets(*octets, chemin);
+}
+
+QString EcrivainEtat::ecrireOctets(const QByteArray &octets, const QString &chemin)
+{
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (!QDir().mkpath(dossier))
         return QStringLiteral("Sauvegarde impossible : le dossier %1 ne peut pas être créé.").arg(dossier);
@@ -37,21 +56,30 @@ QString EcrivainEtat::ecrireFichier(const Etat &etat, const QString &chemin)
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
-    if (fichier.write(*octets) != octets->size()) {
-        const QString erreur = fichier.errorString();
+    const qint64 ecrits = fichier.write(octets);
+    if (ecrits != octets.size()) {
+        // A write cut short sets no error of its own (and a commit would then
+        // rename a truncated file over the good one): a full disk or quota is
+        // by far the likeliest cause.
+        const QString erreur = fichier.error() == QFileDevice::NoError || fichier.error() == QFileDevice::ResourceError
+            ? messageDisquePlein(octets.size() - qMax<qint64>(ecrits, 0), octets.size())
+            : QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
         fichier.cancelWriting();
-        return QStringLiteral("Sauvegarde impossible : ") + erreur;
+        return erreur;
     }
-    if (!fichier.commit())
+    if (!fichier.commit()) {
+        if (fichier.error() == QFileDevice::ResourceError)
+            return messageDisquePlein(octets.size(), octets.size());
         return QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
+    }
     return QString();
 }
 
 quint64 EcrivainEtat::ecrire(const Etat &etat, const QString &chemin)
 {
     const quint64 numero = ++m_dernierNumero;
-    QMetaObject::invokeMethod(m_travailleur, [this, etat, chemin, numero] {
-        const QString erreur = ecrireFichier(etat, chemin);
+    QMetaObject::invokeMethod(m_travailleur, [this, etat, chemin, numero, ecriture = m_ecriture] {
+        const QString erreur = ecriture ? ecriture(etat, chemin) : ecrireFichier(etat, chemin);
         if (!erreur.isEmpty())
             qCWarning(lcSauvegarde) << erreur;
         Q_EMIT termine(numero, erreur);
@@ -64,7 +92,10 @@ QString EcrivainEtat::ecrireEtAttendre(const Etat &etat, const QString &chemin)
     QString erreur;
     ++m_dernierNumero;
     QMetaObject::invokeMethod(
-        m_travailleur, [&] { erreur = ecrireFichier(etat, chemin); }, Qt::BlockingQueuedConnection);
+        m_travailleur, [&] { erreur = m_ecriture ? m_ecriture(etat, chemin) : ecrireFichier(etat, chemin); },
+        Qt::BlockingQueuedConnection);
+    if (!erreur.isEmpty())
+        qCWarning(lcSauvegarde) << erreur;
     return erreur;
 }
 

@@ -11,12 +11,22 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class EcrivainEtat : public QObject
 {
     Q_OBJECT
 public:
+    /// How one state reaches its file, run on the writer thread: the error
+    /// text, or empty on success.
+    using Ecriture = std::function<QString(const Etat &etat, const QString &chemin)>;
+
     EcrivainEtat();
     ~EcrivainEtat() override;
+
+    /// Replaces the atomic write of `ecrireFichier` for the jobs queued from
+    /// now on (tests hand a write that fails on demand); empty: the real one.
+    void definirEcriture(Ecriture ecriture) { m_ecriture = std::move(ecriture); }
 
     /// Queues the write of `etat` to `chemin`; `termine` arrives on the
     /// caller's thread with the job number and the error text (empty on success).
@@ -30,6 +40,9 @@ public:
 
     /// Encodes and writes at once on the calling thread; the error text, or empty.
     static QString ecrireFichier(const Etat &etat, const QString &chemin);
+    /// Writes `octets` to `chemin` atomically: the old file stays whole unless
+    /// every byte reached the disk. The error text, or empty.
+    static QString ecrireOctets(const QByteArray &octets, const QString &chemin);
 
 Q_SIGNALS:
     void termine(quint64 numero, const QString &erreur);
@@ -38,4 +51,5 @@ private:
     QThread m_fil;
     QObject *m_travailleur = nullptr;
     quint64 m_dernierNumero = 0;
+    Ecriture m_ecriture;
 };

@@ -6,6 +6,7 @@
 #include "store/workspaces/GestionnaireFichiers.h"
 #include "store/workspaces/HorodatageFichier.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -151,20 +152,39 @@ void Store::sauvegarder(bool synchrone)
         m_ecrivain->ecrire(m_etat, m_fichier);
 }
 
-void Store::sauvegarderMaintenant()
+QString Store::sauvegarderMaintenant()
 {
     sauvegarder(true);
     m_minuteur->annuler();
     m_ecrivain->attendre();
+    // The results of background writes are posted to this thread and would
+    // be lost at quit: take them now, so a failure among them counts.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A failed write leaves its changes pending: one more try, as a change
+    // would have started.
+    if (m_modifie)
+        sauvegarder(true);
+    if (!m_modifie || m_fichier.isEmpty())
+        return QString();
+    // Told again even when already told: the changes are about to be lost.
+    if (!m_ecritureBloquee)
+        Q_EMIT echecSauvegarde(m_erreurSauvegarde);
+    return m_erreurSauvegarde;
 }
 
 void Store::ecritureTerminee(quint64 numero, const QString &erreur)
 {
     if (numero <= m_dernierNumeroAncienEspace)
         return;
-    noterResultat(erreur);
     if (erreur.isEmpty() && numero > m_numeroAvantSuppression)
         supprimerEnregistrementsEnAttente();
+    // Each job writes the whole state: a later job holds this one's changes,
+    // so only the result of the last job handed over tells what is on disk.
+    // An older success must not clear a newer failure, nor an older failure
+    // raise an alarm after a newer success.
+    if (numero != m_ecrivain->dernierNumero())
+        return;
+    noterResultat(erreur);
 }
 
 void Store::noterResultat(const QString &erreur)

@@ -79,8 +79,14 @@ public:
     /// Writes the state now if it has unsaved changes; with `synchrone` the
     /// caller waits until the file is written.
     void sauvegarder(bool synchrone);
-    /// Writes any unsaved change and waits for every write already queued.
-    void sauvegarderMaintenant();
+    /// Writes any unsaved change, waits for every write already queued and
+    /// takes their results; changes still unsaved then are tried once more.
+    /// Gives the error when they could not be written (and emits
+    /// `echecSauvegarde` again, as they are about to be lost at quit), else empty.
+    QString sauvegarderMaintenant();
+    /// Replaces how the writer puts a state into its file (tests hand one that
+    /// fails on demand); empty: the atomic write.
+    void definirEcriture(EcrivainEtat::Ecriture ecriture) { m_ecrivain->definirEcriture(std::move(ecriture)); }
 
     /// The application's store, which the application makes once: with
     /// `KV_TEST_MOTEUR` exactly "1", a store in memory on the rules script's
@@ -474,7 +480,8 @@ public:
 Q_SIGNALS:
     void etatChange();
     void erreurSauvegardeChange();
-    /// A save failed after the last one succeeded: the user should be told once.
+    /// A save failed after the last one succeeded: the user should be told once
+    /// (and once more when changes are still unsaved at `sauvegarderMaintenant`).
     void echecSauvegarde(const QString &message);
 
 private:

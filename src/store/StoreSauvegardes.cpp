@@ -113,12 +113,9 @@ void Store::remplacerEtEcrire(Etat etat)
 
 void Store::ouvrirEspace(const QString &fichier, const std::optional<Etat> &depart)
 {
+    // Waits for the old file's background writes and tries a failure there
+    // once more on the old file.
     sauvegarderMaintenant();
-    // Results of the old file's background writes are still on their way:
-    // take them now, so a failure there is tried once more on the old file.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    if (m_modifie)
-        sauvegarder(true);
     if (m_modifie)
         qCWarning(lcSauvegardes) << "l'espace quitté garde des changements non écrits";
 

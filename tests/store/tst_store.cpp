@@ -2,10 +2,17 @@
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,6 +32,24 @@ void ecrire(const QString &chemin, const QByteArray &octets)
 QStringList misDeCote(const QString &dossier)
 {
     return QDir(dossier).entryList({QStringLiteral("etat-illisible-*.json")}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A write that fails for states whose mark starts with "échec", and for the
+// next `echecsRestants` jobs whatever they hold; else the real atomic write.
+// It runs on the writer thread, so it decides from what each job carries,
+// never from what the test does meanwhile.
+EcrivainEtat::Ecriture ecritureQuiEchoue(std::shared_ptr<std::atomic<int>> echecsRestants = nullptr)
+{
+    return [echecsRestants](const Etat &etat, const QString &chemin) {
+        if (etat.migrationProfils.startsWith(QStringLiteral("échec")) || (echecsRestants && (*echecsRestants)-- > 0))
+            return QStringLiteral("Sauvegarde impossible : échec voulu.");
+        return EcrivainEtat::ecrireFichier(etat, chemin);
+    };
+}
+
+void marquer(Store &store, const QString &marque)
+{
+    store.modifier([&](Etat &e) { e.migrationProfils = marque; });
 }
 
 struct Banc
@@ -156,6 +181,92 @@ private Q_SLOTS:
         store.sauvegarder(true);
         QVERIFY(store.erreurSauvegarde().isEmpty());
         QCOMPARE(Etat::lire(contenu(chemin))->migrationProfils, QStringLiteral("a"));
+    }
+
+    void seulLeDernierResultatCompte_data()
+    {
+        QTest::addColumn<QString>("ancien");
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<bool>("echecAttendu");
+        QTest::addColumn<QString>("surDisque");
+        // The background job finishes first, but its result is delivered
+        // after the immediate save's.
+        QTest::newRow("succès ancien après échec récent") << "ancien" << "échec récent" << true << "ancien";
+        QTest::newRow("échec ancien après succès récent") << "échec ancien" << "récent" << false << "récent";
+    }
+
+    void seulLeDernierResultatCompte()
+    {
+        QFETCH(QString, ancien);
+        QFETCH(QString, recent);
+        QFETCH(bool, echecAttendu);
+        QFETCH(QString, surDisque);
+        Banc b;
+        b.ouvrir();
+        b.store->definirEcriture(ecritureQuiEchoue());
+        QSignalSpy echecs(b.store.get(), &Store::echecSauvegarde);
+        marquer(*b.store, ancien);
+        b.minuteur->declencher(); // queued on the writer thread
+        marquer(*b.store, recent);
+        b.store->sauvegarder(true);
+        QCoreApplication::processEvents(); // the older job's result arrives now
+        QCOMPARE(!b.store->erreurSauvegarde().isEmpty(), echecAttendu);
+        QCOMPARE(b.store->modifie(), echecAttendu);
+        QCOMPARE(echecs.count(), echecAttendu ? 1 : 0);
+        QCOMPARE(Etat::lire(contenu(b.chemin))->migrationProfils, surDisque);
+    }
+
+    void sauvegarderMaintenantPrendLesResultatsEnCours()
+    {
+        // The background write fails while quitting: the change is tried once
+        // more and reaches the disk.
+        {
+            Banc b;
+            b.ouvrir();
+            b.store->definirEcriture(ecritureQuiEchoue(std::make_shared<std::atomic<int>>(1)));
+            marquer(*b.store, QStringLiteral("a"));
+            b.minuteur->declencher();
+            QCOMPARE(b.store->sauvegarderMaintenant(), QString());
+            QVERIFY(!b.store->modifie());
+            QVERIFY(b.store->erreurSauvegarde().isEmpty());
+            QCOMPARE(Etat::lire(contenu(b.chemin))->migrationProfils, QStringLiteral("a"));
+        }
+        // It fails again: the caller and the user are told, the change stays pending.
+        {
+            Banc b;
+            b.ouvrir();
+            b.store->definirEcriture(ecritureQuiEchoue());
+            QSignalSpy echecs(b.store.get(), &Store::echecSauvegarde);
+            marquer(*b.store, QStringLiteral("échec"));
+            b.minuteur->declencher();
+            QCOMPARE(b.store->sauvegarderMaintenant(), QStringLiteral("Sauvegarde impossible : échec voulu."));
+            QVERIFY(b.store->modifie());
+            QVERIFY(echecs.count() >= 1);
+            QCOMPARE(echecs.last().at(0).toString(), QStringLiteral("Sauvegarde impossible : échec voulu."));
+            QVERIFY(!QFile::exists(b.chemin));
+        }
+    }
+
+    void disquePleinDitCeQuiManque()
+    {
+        // A size limit cuts the write short as a full disk does.
+        kvtest::DossierTemporaire dossier;
+        const QString chemin = dossier.fichier(QStringLiteral("etat.json"));
+        ecrire(chemin, "ancien contenu");
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant;
+        limite.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const QString erreur = EcrivainEtat::ecrireOctets(QByteArray(256 * 1024, 'x'), chemin);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        QVERIFY2(erreur.startsWith(QStringLiteral("Sauvegarde impossible : le disque est peut-être plein (192,0 ko sur 256,0 ko "
+                                                 "n'ont pas pu être écrits).")),
+                 qPrintable(erreur));
+        QCOMPARE(contenu(chemin), QByteArray("ancien contenu"));
+        QCOMPARE(QDir(dossier.chemin()).entryList(QDir::Files), QStringList{"etat.json"});
     }
 
     void identifiantsEtCleDeComparaison()
