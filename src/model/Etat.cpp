@@ -95,12 +95,12 @@ std::optional<Etat> Etat::depuisJSON(const NoeudJSON &v)
 
 std::optional<Etat> Etat::lire(QByteArrayView donnees)
 {
-    return lireJSON<Etat>(donnees);
+    return lireJSON<Etat>(donnees, profondeurMaxEtat);
 }
 
 std::optional<Etat> Etat::lire(const QByteArray &donnees)
 {
-    return lireJSON<Etat>(donnees);
+    return lireJSON<Etat>(donnees, profondeurMaxEtat);
 }
 
 void Etat::versJSON(EcrivainJSON &e) const
