@@ -1,5 +1,7 @@
 #include "model/crm/FicheEntreprise.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 /// A list of texts of the sheet: an array whose strings, numbers and booleans
@@ -47,23 +49,21 @@ QMap<QString, QString> tableTextes(const LecteurJSON &l, std::string_view cle, c
 
 // ---- ActualiteEntreprise ----
 
+namespace {
+constexpr std::array champsActualiteEntreprise{
+    champ<&ActualiteEntreprise::texte>("texte"),
+    champ<&ActualiteEntreprise::date>("date"),
+};
+} // namespace
+
 std::optional<ActualiteEntreprise> ActualiteEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ActualiteEntreprise r;
-    r.texte = l.decoderTexteSouple("texte");
-    r.date = l.decoderTexteSouple("date");
-    return r;
+    return lireEnregistrement(v, champsActualiteEntreprise);
 }
 
 void ActualiteEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("date", date);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsActualiteEntreprise);
 }
 
 // ---- SignalEntreprise ----
@@ -126,23 +126,21 @@ void ChiffresEntreprise::versJSON(EcrivainJSON &e) const
 
 // ---- SourceRecherche ----
 
+namespace {
+constexpr std::array champsSourceRecherche{
+    champ<&SourceRecherche::titre>("titre"),
+    champ<&SourceRecherche::url>("url"),
+};
+} // namespace
+
 std::optional<SourceRecherche> SourceRecherche::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SourceRecherche r;
-    r.titre = l.decoderTexteSouple("titre");
-    r.url = l.decoderTexteSouple("url");
-    return r;
+    return lireEnregistrement(v, champsSourceRecherche);
 }
 
 void SourceRecherche::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("titre", titre);
-    e.champ("url", url);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSourceRecherche);
 }
 
 // ---- FicheEntreprise ----

@@ -1,5 +1,7 @@
 #include "model/method/GrilleQualification.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/EcritureMethode.h"
 #include "model/method/TexteMethode.h"
 #include "ground/EcrivainJSON.h"
@@ -110,28 +112,27 @@ size_t qHash(const ItemQualification &i, size_t seed)
 
 // ---- GrilleQualification ----
 
+namespace {
+constexpr std::array champsGrilleQualification{
+    champ<&GrilleQualification::methode>("methode"),
+    champ<&GrilleQualification::nom>("nom"),
+    champ<&GrilleQualification::genre>("genre"),
+    champ<&GrilleQualification::items>("items",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.items = l.decoderListeSouple<ItemQualification>(cle);
+            r.items.removeIf([](const ItemQualification &i) { return i.nom.isEmpty(); });
+        }),
+};
+} // namespace
+
 std::optional<GrilleQualification> GrilleQualification::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    GrilleQualification g;
-    g.methode = l.decoderTexteSouple("methode", QStringLiteral("perso"));
-    g.nom = l.decoderTexteSouple("nom");
-    g.genre = l.decoderTexteSouple("genre", QStringLiteral("faits"));
-    g.items = l.decoderListeSouple<ItemQualification>("items");
-    g.items.removeIf([](const ItemQualification &i) { return i.nom.isEmpty(); });
-    return g;
+    return lireEnregistrement(v, champsGrilleQualification);
 }
 
 void GrilleQualification::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("methode", methode);
-    e.champ("nom", nom);
-    e.champ("genre", genre);
-    e.champ("items", items);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsGrilleQualification);
 }
 
 size_t qHash(const GrilleQualification &g, size_t seed)

@@ -1,5 +1,7 @@
 #include "model/method/ItemEntendu.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EcrivainJSON.h"
 
 std::optional<ItemEntendu> ItemEntendu::depuisJSON(const NoeudJSON &v)
@@ -31,23 +33,21 @@ void ItemEntendu::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsQualificationEntendue{
+    champ<&QualificationEntendue::champ>("champ"),
+    champ<&QualificationEntendue::valeur>("valeur"),
+    champ<&QualificationEntendue::extrait>("extrait"),
+};
+} // namespace
+
 std::optional<QualificationEntendue> QualificationEntendue::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QualificationEntendue q;
-    q.champ = l.decoderTexteSouple("champ");
-    q.valeur = l.decoderTexteSouple("valeur");
-    q.extrait = l.decoderTexteSouple("extrait");
-    return q;
+    return lireEnregistrement(v, champsQualificationEntendue);
 }
 
 void QualificationEntendue::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("champ", champ);
-    e.champ("valeur", valeur);
-    e.champ("extrait", extrait);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQualificationEntendue);
 }
+

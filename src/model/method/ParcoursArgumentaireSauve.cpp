@@ -1,5 +1,7 @@
 #include "model/method/ParcoursArgumentaireSauve.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 std::optional<JSONValeur> valeurJSON(const LecteurJSON &l, std::string_view cle)
@@ -45,29 +47,24 @@ void ApplicationPartie::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsManqueArgumentaire{
+    champ<&ManqueArgumentaire::id>("id"),
+    champ<&ManqueArgumentaire::partie>("partie"),
+    champ<&ManqueArgumentaire::cible>("cible"),
+    champ<&ManqueArgumentaire::libelle>("libelle"),
+    champ<&ManqueArgumentaire::completable>("completable"),
+};
+} // namespace
+
 std::optional<ManqueArgumentaire> ManqueArgumentaire::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ManqueArgumentaire r;
-    r.id = l.decoderTexteSouple("id");
-    r.partie = l.decoderTexteSouple("partie");
-    r.cible = l.decoderTexteSouple("cible");
-    r.libelle = l.decoderTexteSouple("libelle");
-    r.completable = l.decoderBooleenSouple("completable", false);
-    return r;
+    return lireEnregistrement(v, champsManqueArgumentaire);
 }
 
 void ManqueArgumentaire::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("partie", partie);
-    e.champ("cible", cible);
-    e.champ("libelle", libelle);
-    e.champ("completable", completable);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsManqueArgumentaire);
 }
 
 std::optional<ParcoursArgumentaireSauve> ParcoursArgumentaireSauve::depuisJSON(const NoeudJSON &v)

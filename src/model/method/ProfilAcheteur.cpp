@@ -1,29 +1,28 @@
 #include "model/method/ProfilAcheteur.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/EcritureMethode.h"
 #include "ground/EcrivainJSON.h"
 
 using ecritureMethode::champNonVide;
 
+namespace {
+constexpr std::array champsProfilAcheteurDetecte{
+    champ<&ProfilAcheteurDetecte::levier>("levier"),
+    champ<&ProfilAcheteurDetecte::second>("second"),
+    champ<&ProfilAcheteurDetecte::preuve>("preuve"),
+};
+} // namespace
+
 std::optional<ProfilAcheteurDetecte> ProfilAcheteurDetecte::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProfilAcheteurDetecte p;
-    p.levier = l.decoderTexteSouple("levier");
-    p.second = l.decoderTexteSouple("second");
-    p.preuve = l.decoderTexteSouple("preuve");
-    return p;
+    return lireEnregistrement(v, champsProfilAcheteurDetecte);
 }
 
 void ProfilAcheteurDetecte::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("levier", levier);
-    e.champ("second", second);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProfilAcheteurDetecte);
 }
 
 std::optional<ProfilAcheteurContact> ProfilAcheteurContact::depuisJSON(const NoeudJSON &v)

@@ -1,5 +1,7 @@
 #include "model/method/SuiviAppel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EcrivainJSON.h"
 
 std::optional<SuiviAppel> SuiviAppel::depuisJSON(const NoeudJSON &v)
@@ -28,27 +30,23 @@ void SuiviAppel::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsScoreDetail{
+    champ<&ScoreDetail::competences>("competences"),
+    champ<&ScoreDetail::deroule>("deroule"),
+    champ<&ScoreDetail::qualification>("qualification"),
+    champ<&ScoreDetail::framework>("framework"),
+    champ<&ScoreDetail::part>("part"),
+};
+} // namespace
+
 std::optional<ScoreDetail> ScoreDetail::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ScoreDetail s;
-    s.competences = l.decoderEntierSouple("competences").value_or(0);
-    s.deroule = l.decoderEntierSouple("deroule");
-    s.qualification = l.decoderEntierSouple("qualification");
-    s.framework = l.decoderEntierSouple("framework");
-    s.part = l.decoderEntierSouple("part").value_or(0);
-    return s;
+    return lireEnregistrement(v, champsScoreDetail);
 }
 
 void ScoreDetail::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("competences", competences);
-    e.champ("deroule", deroule);
-    e.champ("qualification", qualification);
-    e.champ("framework", framework);
-    e.champ("part", part);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsScoreDetail);
 }
+
