@@ -101,27 +101,23 @@ bool ChiffresEntreprise::estVide() const
     return chiffreAffaires.isEmpty() && effectif.isEmpty() && creation.isEmpty() && dirigeants.isEmpty();
 }
 
+namespace {
+constexpr std::array champsChiffresEntreprise{
+    champ<&ChiffresEntreprise::chiffreAffaires>("chiffreAffaires"),
+    champ<&ChiffresEntreprise::effectif>("effectif"),
+    champ<&ChiffresEntreprise::creation>("creation"),
+    champ<&ChiffresEntreprise::dirigeants>("dirigeants", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.dirigeants = textes(l, cle, true); }),
+};
+} // namespace
+
 std::optional<ChiffresEntreprise> ChiffresEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ChiffresEntreprise r;
-    r.chiffreAffaires = l.decoderTexteSouple("chiffreAffaires");
-    r.effectif = l.decoderTexteSouple("effectif");
-    r.creation = l.decoderTexteSouple("creation");
-    r.dirigeants = textes(l, "dirigeants", true);
-    return r;
+    return lireEnregistrement(v, champsChiffresEntreprise);
 }
 
 void ChiffresEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("chiffreAffaires", chiffreAffaires);
-    e.champ("effectif", effectif);
-    e.champ("creation", creation);
-    e.champ("dirigeants", dirigeants);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsChiffresEntreprise);
 }
 
 // ---- SourceRecherche ----
