@@ -4,8 +4,8 @@
 // these rather than from nothing, so they reach deep into the readers at once.
 
 #include "engine/Moteur.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QCoreApplication>
 #include <QDir>

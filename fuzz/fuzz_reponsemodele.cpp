@@ -3,8 +3,8 @@
 // reads writes a JSON text that reads again.
 
 #include "Verification.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArray>
 #include <QString>

@@ -229,8 +229,13 @@ ErreurMoteur Moteur::erreurPasDeTexteJSON(const QString &fonction)
 
 ErreurMoteur Moteur::erreurAnalyse(const QString &fonction, const QByteArray &octets)
 {
+    // Parsed again only to say why: iteratively, as the text may nest deeper
+    // than a recursive parse could follow on the stack.
     rapidjson::Document doc;
-    doc.Parse(octets.constData(), size_t(octets.size()));
+    doc.Parse<rapidjson::kParseIterativeFlag>(octets.constData(), size_t(octets.size()));
+    if (!doc.HasParseError())
+        return ErreurMoteur::decodage(prefixe(fonction)
+                                      + QStringLiteral(" : valeurs imbriquées trop profondément ou caractère nul"));
     return ErreurMoteur::decodage(prefixe(fonction) + QStringLiteral(" : ")
                                   + descriptionErreurJSON(doc.GetParseError())
                                   + QStringLiteral(" (position %1)").arg(doc.GetErrorOffset()));

@@ -2,9 +2,9 @@
 // hold: nesting deep enough to exhaust a stack, valid values RapidJSON
 // refuses, bytes after a NUL.
 
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "model/Etat.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

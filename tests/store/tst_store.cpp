@@ -114,6 +114,21 @@ private Q_SLOTS:
         QCOMPARE(contenus, (QSet<QByteArray>{"pas du json", "encore illisible"}));
     }
 
+    void fichierTropImbriqueMisDeCote()
+    {
+        // Nesting that once exhausted the stack at every start: the file is
+        // set aside like any unreadable one and the workspace opens.
+        Banc b;
+        const QByteArray profond = "{\"appels\":[{\"id\":\"ap_1\",\"analyse\":{\"meta\":" + QByteArray(50000, '[')
+            + QByteArray(50000, ']') + "}}]}";
+        ecrire(b.chemin, profond);
+        b.ouvrir();
+        QCOMPARE(b.store->etat(), Etat::initial());
+        const QStringList aCote = misDeCote(b.dossier.chemin());
+        QCOMPARE(aCote.size(), 1);
+        QCOMPARE(contenu(b.dossier.fichier(aCote[0])), profond);
+    }
+
     void fichierPresentMaisNonLisible()
     {
         // A folder in place of the state file: it exists, but cannot be read.
