@@ -3,6 +3,7 @@
 #include "ground/EcrivainJSON.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +21,52 @@ constexpr qsizetype remplissage = 16;
 
 // The recursive parse (the iterative one reads a large state about 10%
 // slower): the guard below stops it at the depth limit before it goes deeper,
-// so its recursion stays bounded whatever the input.
-constexpr unsigned drapeauxAnalyse = rapidjson::kParseFullPrecisionFlag;
+// so its recursion stays bounded whatever the input. Numbers come as their
+// text and are converted by the guard: RapidJSON 1.1's own full-precision
+// conversion reads a zero with a large exponent ("0e66") as any value at all.
+constexpr unsigned drapeauxAnalyse = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+// Whether the first significant digit of a number out of the range of double
+// stands at a positive power of ten: too big, rather than too small.
+bool grandeurPositive(const char *p, const char *fin)
+{
+    if (p < fin && *p == '-')
+        ++p;
+    long long puissance = 0;
+    bool significatif = false;
+    for (; p < fin && *p >= '0' && *p <= '9'; ++p) {
+        if (significatif)
+            ++puissance;
+        else if (*p != '0')
+            significatif = true;
+    }
+    if (p < fin && *p == '.') {
+        for (++p; p < fin && *p >= '0' && *p <= '9'; ++p) {
+            if (!significatif) {
+                --puissance;
+                significatif = *p != '0';
+            }
+        }
+    }
+    long long exposant = 0;
+    if (p < fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negatif = p < fin && *p == '-';
+        if (p < fin && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p < fin && *p >= '0' && *p <= '9'; ++p)
+            exposant = std::min(exposant * 10 + (*p - '0'), 1'000'000'000LL);
+        if (negatif)
+            exposant = -exposant;
+    }
+    return puissance + exposant > 0;
+}
 
 // Forwards the parser's events to the document being built, refusing
-// nesting deeper than the limit, and reading a number beyond the range of
-// double (which RapidJSON gives as an infinity) as null: no JSON form holds
-// an infinity, so the state could never be written again.
+// nesting deeper than the limit, and turning each number's text into the
+// value RapidJSON would give: a whole number that fits 64 bits as an integer,
+// anything else as the nearest double; beyond the range of double, null (no
+// JSON form holds an infinity, so the state could never be written again).
 class Garde
 {
 public:
@@ -39,7 +79,29 @@ public:
     bool Int64(int64_t i) { return m_d.Int64(i); }
     bool Uint64(uint64_t i) { return m_d.Uint64(i); }
     bool Double(double x) { return std::isfinite(x) ? m_d.Double(x) : m_d.Null(); }
-    bool RawNumber(const char *s, rapidjson::SizeType n, bool copie) { return m_d.RawNumber(s, n, copie); }
+    // `s` ends with a NUL; the parser has checked its grammar.
+    bool RawNumber(const char *s, rapidjson::SizeType n, bool)
+    {
+        const char *fin = s + n;
+        if (!std::memchr(s, '.', n) && !std::memchr(s, 'e', n) && !std::memchr(s, 'E', n)) {
+            if (s[0] == '-') {
+                int64_t i = 0;
+                if (std::from_chars(s, fin, i).ec == std::errc())
+                    return m_d.Int64(i);
+            } else {
+                uint64_t u = 0;
+                if (std::from_chars(s, fin, u).ec == std::errc())
+                    return m_d.Uint64(u);
+            }
+        }
+        double x = 0;
+        const std::from_chars_result r = std::from_chars(s, fin, x);
+        if (r.ec == std::errc::result_out_of_range)
+            return grandeurPositive(s, fin) ? m_d.Null() : m_d.Double(s[0] == '-' ? -0.0 : 0.0);
+        if (r.ec != std::errc())
+            return m_d.Null();
+        return Double(x);
+    }
     bool String(const char *s, rapidjson::SizeType n, bool copie) { return m_d.String(s, n, copie); }
     bool Key(const char *s, rapidjson::SizeType n, bool copie) { return m_d.Key(s, n, copie); }
     bool StartObject() { return --m_reste >= 0 && m_d.StartObject(); }

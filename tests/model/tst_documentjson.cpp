@@ -66,6 +66,10 @@ private Q_SLOTS:
         QTest::newRow("demi-paire seule") << QByteArray("\"nom\":\"L\\ud800a\",\"valeur\":3") << "L\uFFFDa" << 3.0;
         QTest::newRow("demi-paire basse seule") << QByteArray("\"nom\":\"L\\udc00\\ud800\",\"valeur\":1e999")
                                                 << "L\uFFFD\uFFFD" << 0.0;
+        // Zero with a large exponent takes RapidJSON's slow conversion path.
+        QTest::newRow("zéro à grand exposant") << QByteArray("\"nom\":\"Lina\",\"valeur\":0e66") << "Lina" << 0.0;
+        QTest::newRow("zéro décimal à grand exposant") << QByteArray("\"nom\":\"Lina\",\"valeur\":-0.000e300")
+                                                       << "Lina" << 0.0;
         QTest::newRow("paire entière") << QByteArray("\"nom\":\"\\ud83d\\ude00\",\"valeur\":2") << "\U0001F600" << 2.0;
     }
 
