@@ -1,7 +1,7 @@
 #include "engine/OperationsAppel.h"
 
 #include "engine/TexteJSON.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 #include <QCoreApplication>
 
@@ -149,6 +149,15 @@ QString normaliserLien(Moteur &moteur, const QString &lien) noexcept
         return moteur.appeler(QStringLiteral("normaliserLien"), {lien}).toString();
     } catch (...) {
         return QString();
+    }
+}
+
+QString texteRelance(Moteur &moteur, const EtapeRelance &etape) noexcept
+{
+    try {
+        return moteur.appeler(QStringLiteral("texteRelance"), {texteJSON(etape)}).toString();
+    } catch (...) {
+        return etape.message;
     }
 }
 

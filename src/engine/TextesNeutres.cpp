@@ -1,6 +1,6 @@
 #include "engine/TextesNeutres.h"
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,7 @@
 // transcript it builds, and the lost-path comparison of the JSON round trip.
 
 #include "app/autotest/AutoTestMoteur.h"
+#include "app/autotest/SupportAutoTest.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -189,6 +190,53 @@ private Q_SLOTS:
         QStringList trouves;
         comparerJSON(*JSONValeur::depuisTexte(brut), *JSONValeur::depuisTexte(relu), QStringLiteral("etat"), trouves);
         QCOMPARE(trouves, perdus);
+    }
+
+    void segmentsDeLignesJSON()
+    {
+        const QList<Segment> s = segmentsDepuisJSON(
+            {JSONValeur::objet({{QStringLiteral("locuteur"), QStringLiteral("A")}, {QStringLiteral("texte"), QStringLiteral("B")}}),
+             JSONValeur(7), JSONValeur::objet({{QStringLiteral("texte"), true}}),
+             JSONValeur::objet({{QStringLiteral("texte"), 12.5}, {QStringLiteral("locuteur"), JSONValeur::tableau({1})}})});
+        QCOMPARE(s.size(), 4);
+        QCOMPARE(s.at(0).locuteur, QStringLiteral("A"));
+        QCOMPARE(s.at(1).id, QStringLiteral("q1"));
+        QCOMPARE(s.at(1).texte, QString());
+        QCOMPARE(s.at(1).debutMs, 8000);
+        QCOMPARE(s.at(1).finMs, 14000);
+        QCOMPARE(s.at(2).texte, QStringLiteral("oui"));
+        QCOMPARE(s.at(3).texte, QStringLiteral("12.5"));
+        QCOMPARE(s.at(3).locuteur, QString());
+
+        qint64 compteur = 0;
+        QCOMPARE(transcriptDepuisTours({TourDemo(), TourDemo(), TourDemo()}, compteur).at(2)
+                     .valeur(QStringLiteral("debutMs"))->nombre(), 16000);
+        QCOMPARE(compteur, 24000);
+    }
+
+    void predicats()
+    {
+        BriefEtape deuxVides;
+        deuxVides.objectif = QStringLiteral("o");
+        deuxVides.transition = QStringLiteral("t");
+        deuxVides.questions = {QString(), QString()};
+        BriefEtape trois = deuxVides;
+        trois.questions.append(QString());
+        QVERIFY(briefsEtapesComplets({deuxVides}));
+        QVERIFY(!briefsEtapesComplets({deuxVides, trois}));
+        QVERIFY(etapesSansCouverture({}));
+        QVERIFY(!etapesSansCouverture({EtapeMethode()})); // `couverte` absent
+        SequenceRelance sequence;
+        sequence.dateAppel = QStringLiteral("2026-10-05");
+        EtapeRelance memeJour;
+        memeJour.date = sequence.dateAppel;
+        memeJour.message = QStringLiteral("m");
+        QVERIFY(!etapesApresAppel({memeJour}, sequence));
+        QVERIFY(!unTexteContient({}, QStringLiteral("a")));
+        QVERIFY(!unTexteContient({QStringLiteral("abc")}, QString()));
+        QCOMPARE(indexAppel({Appel(), Appel()}, QString()), std::optional<qsizetype>(0));
+        QVERIFY_THROWS_EXCEPTION(ErreurMoteur, appelerResultatQuestions(JSONValeur()));
+        QVERIFY(appelerResultatQuestions(JSONValeur(JSONValeur::Objet{})).questions.isEmpty());
     }
 
     void sourceDesTests()

@@ -126,6 +126,9 @@ private Q_SLOTS:
         QVERIFY(moteur::detecterQualification(m, QStringLiteral("budget"), QString()).isEmpty());
         QVERIFY(!moteur::estPremierContact(m, JSONValeur()));
         QCOMPARE(moteur::normaliserLien(m, QStringLiteral("x.fr")), QString());
+        EtapeRelance etape;
+        etape.message = QStringLiteral("Bonjour Nadia");
+        QCOMPARE(moteur::texteRelance(m, etape), etape.message);
     }
 
     void appelPourObjections()
@@ -241,6 +244,22 @@ private Q_SLOTS:
         const Metriques vide = moteur::metriques(moteurLivre(), {}, 0);
         QCOMPARE(vide.partVous, 0);
         QCOMPARE(vide.nbEchanges, 0);
+    }
+
+    void liensEtRelances()
+    {
+        QCOMPARE(moteur::normaliserLien(moteurLivre(), QStringLiteral(" www.Tramelys.fr/Contact ")),
+                 QStringLiteral("https://www.tramelys.fr/Contact"));
+        QCOMPARE(moteur::normaliserLien(moteurLivre(), QStringLiteral("jean@thermivo.fr")),
+                 QStringLiteral("mailto:jean@thermivo.fr"));
+        QCOMPARE(moteur::normaliserLien(moteurLivre(), QStringLiteral("javascript:alert(1)")), QString());
+        QCOMPARE(moteur::normaliserLien(moteurLivre(), QStringLiteral("deux mots")), QString());
+        EtapeRelance etape;
+        etape.canal = QStringLiteral("whatsapp");
+        etape.jour = 3;
+        QCOMPARE(moteur::texteRelance(moteurLivre(), etape), QStringLiteral("WhatsApp de relance (J+3) à écrire"));
+        etape.message = QStringLiteral("Bonjour Nadia");
+        QCOMPARE(moteur::texteRelance(moteurLivre(), etape), etape.message);
     }
 
     // ---- The state mirror ----

@@ -11,7 +11,7 @@
 #include "engine/TextesNeutres.h"
 #include "store/ErreurStore.h"
 #include "store/Store.h"
-#include "team/CoachingEquipe.h"
+#include "model/team/CoachingEquipe.h"
 
 #include <QDir>
 #include <QFile>
