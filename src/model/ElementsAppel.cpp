@@ -26,22 +26,29 @@ QString idSegment(qint64 debutMs, const QString &texte)
 
 } // namespace
 
+namespace {
+constexpr std::array champsSegment{
+    champ<&Segment::id>("id"),
+    champ<&Segment::locuteur>("locuteur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.locuteur = l.decoderTexteSouple(cle) == QLatin1String("vous") ? QStringLiteral("vous") : QStringLiteral("prospect"); }),
+    champ<&Segment::texte>("texte"),
+    champ<&Segment::debutMs>("debutMs"),
+    champ<&Segment::finMs>("finMs"),
+    champ<&Segment::interlocuteur>("interlocuteur",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (r.locuteur == QLatin1String("prospect")) {
+                if (std::optional<qint64> n = l.decoderEntierSouple(cle); n && *n > 0)
+                    r.interlocuteur = n;
+            }
+        }),
+};
+} // namespace
+
 std::optional<Segment> Segment::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     Segment s;
-    s.id = l.decoderTexteSouple("id");
-    s.locuteur = l.decoderTexteSouple("locuteur") == QLatin1String("vous") ? QStringLiteral("vous")
-                                                                          : QStringLiteral("prospect");
-    s.texte = l.decoderTexteSouple("texte");
-    s.debutMs = l.decoderEntierSouple("debutMs").value_or(0);
-    s.finMs = l.decoderEntierSouple("finMs").value_or(0);
-    if (s.locuteur == QLatin1String("prospect")) {
-        if (std::optional<qint64> n = l.decoderEntierSouple("interlocuteur"); n && *n > 0)
-            s.interlocuteur = n;
-    }
+    lireChamps(s, LecteurJSON(v), champsSegment);
     if (s.id.isEmpty())
         s.id = idSegment(s.debutMs, s.texte);
     return s;
@@ -49,14 +56,7 @@ std::optional<Segment> Segment::depuisJSON(const NoeudJSON &v)
 
 void Segment::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("locuteur", locuteur);
-    e.champ("texte", texte);
-    e.champ("debutMs", debutMs);
-    e.champ("finMs", finMs);
-    e.champ("interlocuteur", interlocuteur);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSegment);
 }
 
 namespace {

@@ -56,15 +56,20 @@ QString cleJour(int jour)
 
 // ---- NouveauteOffre ----
 
+namespace {
+constexpr std::array champsNouveauteOffre{
+    champ<&NouveauteOffre::id>("id"),
+    champ<&NouveauteOffre::date>("date"),
+    champ<&NouveauteOffre::texte>("texte"),
+};
+} // namespace
+
 std::optional<NouveauteOffre> NouveauteOffre::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     NouveauteOffre n;
-    n.id = l.decoderTexteSouple("id");
-    n.date = l.decoderTexteSouple("date");
-    n.texte = l.decoderTexteSouple("texte");
+    lireChamps(n, LecteurJSON(v), champsNouveauteOffre);
     if (n.id.isEmpty())
         n.id = QStringLiteral("nv_") + empreinteDJB2(n.date + n.texte);
     return n;
@@ -72,11 +77,7 @@ std::optional<NouveauteOffre> NouveauteOffre::depuisJSON(const NoeudJSON &v)
 
 void NouveauteOffre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("date", date);
-    e.champ("texte", texte);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsNouveauteOffre);
 }
 
 // ---- ReglagesCommercialRelances ----

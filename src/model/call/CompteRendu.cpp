@@ -1,5 +1,7 @@
 #include "model/call/CompteRendu.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QSet>
 
 namespace {
@@ -41,17 +43,22 @@ quint64 empreinteAction(const QString &texte)
 
 } // namespace
 
+namespace {
+constexpr std::array champsActionReunion{
+    champ<&ActionReunion::id>("id"),
+    champ<&ActionReunion::action>("action"),
+    champ<&ActionReunion::responsable>("responsable"),
+    champ<&ActionReunion::echeance>("echeance"),
+    champ<&ActionReunion::moi>("moi"),
+};
+} // namespace
+
 std::optional<ActionReunion> ActionReunion::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     ActionReunion a;
-    a.id = l.decoderTexteSouple("id");
-    a.action = l.decoderTexteSouple("action");
-    a.responsable = l.decoderTexteSouple("responsable");
-    a.echeance = l.decoderTexteSouple("echeance");
-    a.moi = l.decoderBooleenSouple("moi", false);
+    lireChamps(a, LecteurJSON(v), champsActionReunion);
     if (a.id.isEmpty())
         a.id = QStringLiteral("ar_") + QString::number(empreinteAction(a.action) % 1000000);
     return a;
@@ -59,13 +66,7 @@ std::optional<ActionReunion> ActionReunion::depuisJSON(const NoeudJSON &v)
 
 void ActionReunion::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("action", action);
-    e.champ("responsable", responsable);
-    e.champ("echeance", echeance);
-    e.champ("moi", moi);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsActionReunion);
 }
 
 std::optional<CompteRendu> CompteRendu::depuisJSON(const NoeudJSON &v)

@@ -68,30 +68,29 @@ void ActualiteEntreprise::versJSON(EcrivainJSON &e) const
 
 // ---- SignalEntreprise ----
 
+namespace {
+constexpr std::array champsSignalEntreprise{
+    champ<&SignalEntreprise::type>("type"),
+    champ<&SignalEntreprise::texte>("texte"),
+    champ<&SignalEntreprise::date>("date"),
+    champ<&SignalEntreprise::source>("source"),
+    champ<&SignalEntreprise::pourquoi>("pourquoi",
+        &champsjson::lireDefaut<&SignalEntreprise::pourquoi>,
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (!r.pourquoi.isEmpty())
+                e.champ(cle, r.pourquoi);
+        }),
+};
+} // namespace
+
 std::optional<SignalEntreprise> SignalEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SignalEntreprise r;
-    r.type = l.decoderTexteSouple("type");
-    r.texte = l.decoderTexteSouple("texte");
-    r.date = l.decoderTexteSouple("date");
-    r.source = l.decoderTexteSouple("source");
-    r.pourquoi = l.decoderTexteSouple("pourquoi");
-    return r;
+    return lireEnregistrement(v, champsSignalEntreprise);
 }
 
 void SignalEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("type", type);
-    e.champ("texte", texte);
-    e.champ("date", date);
-    e.champ("source", source);
-    if (!pourquoi.isEmpty())
-        e.champ("pourquoi", pourquoi);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSignalEntreprise);
 }
 
 // ---- ChiffresEntreprise ----
