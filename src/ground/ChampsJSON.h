@@ -134,12 +134,22 @@ constexpr ChampJSON<R> champSiNonVide(std::string_view cle, typename ChampJSON<R
     return {cle, lire, &champsjson::ecrireSiNonVide<M>};
 }
 
+/// A field that is written but never read back: it keeps its initial value
+/// after every reading.
+template<auto M, typename R = typename champsjson::Membre<decltype(M)>::Classe>
+constexpr ChampJSON<R> champEcritSeulement(std::string_view cle)
+{
+    return {cle, nullptr, &champsjson::ecrireDefaut<M>};
+}
+
 /// Reads every field of the table into `r` from the object `l` looks at.
 template<typename R, size_t N>
 void lireChamps(R &r, const LecteurJSON &l, const std::array<ChampJSON<R>, N> &champs)
 {
-    for (const ChampJSON<R> &c : champs)
-        c.lire(r, l, c.cle);
+    for (const ChampJSON<R> &c : champs) {
+        if (c.lire)
+            c.lire(r, l, c.cle);
+    }
 }
 
 /// A record read from a JSON object through its table; absent when `v` is not an object.
