@@ -262,6 +262,61 @@ private Q_SLOTS:
         QCOMPARE(moteur::texteRelance(moteurLivre(), etape), etape.message);
     }
 
+    // Ceilings the measures make certain, scores held to 0..100, the overall
+    // score from the weighted dimensions when the model gives none.
+    void finalisation()
+    {
+        Metriques m;
+        m.dureeSec = 600;
+        m.partVous = 80;
+        m.questionsVous = 1;
+        const JSONValeur brut = *JSONValeur::depuisTexte(QStringLiteral(
+            R"({"dimensions":{"ecoute":{"score":150},"decouverte":90,"closing":{"score":-4}},)"
+            R"("objections":[{"libelle":"  Trop cher ","categorie":"inconnue","traitement":"bof","tMs":"61000"}],)"
+            R"("crm":{"etapeSuggeree":"nulle_part","probabilite":140}})"));
+        const Analyse a = moteur::finaliserAnalyse(moteurLivre(), brut, m, std::nullopt, QStringLiteral("decouverte"),
+                                                   std::nullopt, std::nullopt);
+        QCOMPARE(a.dimensions.size(), 6);
+        QCOMPARE(a.dimensions.value(QStringLiteral("ecoute")).score, 60);     // spoke 80 % of the time
+        QCOMPARE(a.dimensions.value(QStringLiteral("decouverte")).score, 50); // one question in ten minutes
+        QCOMPARE(a.dimensions.value(QStringLiteral("closing")).score, 0);
+        QVERIFY(a.plafonds && a.plafonds->size() == 3);
+        QVERIFY(a.score >= 0 && a.score <= 100);
+        QCOMPARE(a.objections.size(), 1);
+        QCOMPARE(a.objections.first().libelle, QStringLiteral("Trop cher"));
+        QCOMPARE(a.objections.first().categorie, QStringLiteral("autre"));
+        QCOMPARE(a.objections.first().traitement, QStringLiteral("non"));
+        QCOMPARE(a.objections.first().tMs, std::optional<qint64>(61000));
+        QCOMPARE(a.crm.etapeSuggeree, QString());
+        QCOMPARE(a.crm.probabilite, 100.0);
+    }
+
+    // The analysis moves a contact forward, never back; the next step noted
+    // in the call comes first; nothing happens to a call without contact.
+    void effetsSurLeContact()
+    {
+        Moteur &m = moteurLivre();
+        m.chargerEtat(EtatTexteMoteur(QStringLiteral(
+                          R"({"contacts":[{"id":"c1","prenom":"Nadia","etape":"negociation","champs":{"budget":"10 k€"}}],)"
+                          R"("appels":[{"id":"a1","contactId":"c1","type":"suivi","debut":"2026-10-05T09:00:00.000Z"},)"
+                          R"({"id":"a2","type":"suivi"}],"interactions":[],"reglages":{}})")),
+                      QString(), false, {});
+        Analyse a;
+        a.crm.etapeSuggeree = QStringLiteral("decouverte");
+        a.crm.prochaineAction = QStringLiteral("Envoyer la proposition");
+        a.crm.champs.decideur = QStringLiteral("Le DG signe");
+        const std::optional<moteur::EffetsAnalyse> e = moteur::effetsAnalyse(m, QStringLiteral("a1"), a, false);
+        QVERIFY(e);
+        QCOMPARE(e->contact.etape, QStringLiteral("negociation"));
+        QCOMPARE(e->contact.champs.budget, QStringLiteral("10 k€"));
+        QCOMPARE(e->contact.champs.decideur, QStringLiteral("Le DG signe"));
+        QCOMPARE(e->contact.prochaineAction->texte, QStringLiteral("Envoyer la proposition"));
+        QCOMPARE(e->interactions.size(), 1);
+        QCOMPARE(e->interactions.first().appelId, std::optional<QString>(QStringLiteral("a1")));
+        QVERIFY(!moteur::effetsAnalyse(m, QStringLiteral("a2"), a, false));
+        QVERIFY_THROWS_EXCEPTION(ErreurMoteur, moteur::effetsAnalyse(m, QStringLiteral("a3"), a, false));
+    }
+
     // ---- The state mirror ----
 
     void miroir()
