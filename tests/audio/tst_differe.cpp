@@ -3,6 +3,7 @@
 // replay that keeps the rest for later, and the backend credential session.
 
 #include "audio/EcrivainAudioDiffere.h"
+#include "audio/SecoursTranscription.h"
 #include "audio/TranscriptionCloud.h"
 #include "audio/TranscriptionDifferee.h"
 #include "support/EnvironnementTest.h"
@@ -256,6 +257,49 @@ private Q_SLOTS:
         QVERIFY(reste.has_value());
         QCOMPARE(reste->octetsTranscrits, 300 * 32);
         QVERIFY(QFile::exists(chemin));
+    }
+
+    // A live transcription that gives up loses nothing: from the drop on, the
+    // audio goes to the call's file at its place on the call's timeline.
+    void secoursApresCoupure()
+    {
+        ServeurWebSocketLocal service;
+        QVERIFY(service.demarrer());
+        DossierTemporaire d;
+        const QString chemin = d.fichier("Enregistrements/ap3.differe.pcm");
+        AccesTranscription a;
+        auto direct = std::make_unique<Deepgram>(a);
+        direct->definirAdresse(service.url("/v1/listen"));
+        Deepgram::Delais dl;
+        dl.essaiMs = 5;
+        direct->definirDelais(dl);
+        SecoursTranscription s(std::move(direct), chemin);
+        QStringList etats;
+        bool ouvert = false;
+        s.demarrer("fr", 1, {}, [&](const QString &e) { etats.append(e); }, [&](const auto &) { ouvert = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ouvert, 5000);
+        auto morceau = [](int i) { return QByteArray(3200, char(i % 250 + 1)); };
+        for (int i = 0; i < 70; ++i)
+            s.envoyer(morceau(i));
+        QTRY_COMPARE_WITH_TIMEOUT(service.derniere()->audio.size(), 70 * 3200, 5000);
+        QVERIFY(!s.audioDiffere().has_value());
+        service.arreterEcoute();
+        service.derniere()->couper();
+        QTRY_COMPARE_WITH_TIMEOUT(etats.last(), QStringLiteral("coupee"), 5000);
+        for (int i = 70; i < 80; ++i)
+            s.envoyer(morceau(i));
+        bool fini = false;
+        s.terminer([&] { fini = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fini, 5000);
+        const auto reste = s.audioDiffere();
+        QVERIFY(reste.has_value());
+        QCOMPARE(reste->fichier, QStringLiteral("ap3.differe.pcm"));
+        QCOMPARE(reste->octetsTranscrits, 224000 - 160000);
+        const QByteArray contenu = lire(chemin);
+        QCOMPARE(contenu.size(), 80 * 3200);
+        QCOMPARE(contenu.left(64000), QByteArray(64000, '\0'));
+        QCOMPARE(contenu.mid(64000, 3200), morceau(20));
+        QCOMPARE(contenu.right(3200), morceau(79));
     }
 
     // The backend credential: body, session carried over, checks of the
