@@ -85,6 +85,10 @@ QUrl Deepgram::adresseFlux(const QUrl &base, const QString &langue, int canaux)
 
 void Deepgram::notifier(const QString &etat)
 {
+    // "ferme" once per run: a close asked during the opening also ends the
+    // opening, and both paths end here.
+    if (etat == EtatMoteur::ferme && std::exchange(m_fermeAnnonce, true))
+        return;
     if (!m_rappelEtat)
         return;
     QMetaObject::invokeMethod(this, [r = m_rappelEtat, etat] { r(etat); }, Qt::QueuedConnection);
@@ -98,6 +102,7 @@ void Deepgram::demarrer(const QString &langue, int canaux, RappelSegment surSegm
     m_rappelSegment = std::move(surSegment);
     m_rappelEtat = std::move(surEtat);
     m_ferme = false;
+    m_fermeAnnonce = false;
     m_essais = 0;
     m_octetsLivres = 0;
     m_decalageMs = 0;

@@ -95,6 +95,7 @@ private:
     RappelOuverture m_ouverture;
     QList<std::function<void()>> m_attentesFermeture;
     bool m_reconnexionEnCours = false;
+    bool m_fermeAnnonce = false;
 };
 
 /// HTTP status of a refused websocket handshake, read from the socket's error

@@ -52,8 +52,13 @@ FluxSoniox::~FluxSoniox()
 
 void FluxSoniox::notifier(const QString &etat)
 {
-    if (m_rappelEtat)
-        QMetaObject::invokeMethod(this, [r = m_rappelEtat, etat] { r(etat); }, Qt::QueuedConnection);
+    // "ferme" once per run: a close asked during the opening also ends the
+    // opening, and both paths end here.
+    if (etat == EtatMoteur::ferme && std::exchange(m_fermeAnnonce, true))
+        return;
+    if (!m_rappelEtat)
+        return;
+    QMetaObject::invokeMethod(this, [r = m_rappelEtat, etat] { r(etat); }, Qt::QueuedConnection);
 }
 
 void FluxSoniox::demarrer(MoteurTranscription::RappelSegment surSegment, MoteurTranscription::RappelEtat surEtat,
@@ -62,6 +67,7 @@ void FluxSoniox::demarrer(MoteurTranscription::RappelSegment surSegment, MoteurT
     m_rappelSegment = std::move(surSegment);
     m_rappelEtat = std::move(surEtat);
     m_ferme = false;
+    m_fermeAnnonce = false;
     m_essais = 0;
     m_octetsLivres = 0;
     m_decalageMs = 0;

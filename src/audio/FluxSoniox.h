@@ -99,6 +99,7 @@ private:
     RappelOuverture m_ouverture;
     QList<std::function<void()>> m_attentesFermeture;
     bool m_reconnexionEnCours = false;
+    bool m_fermeAnnonce = false;
 };
 
 /// The first text message of every connection; the key is never in it.

@@ -227,6 +227,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(s2.demarrage.has_value(), 5000);
         QCOMPARE(s2.demarrage->value().texte(), TexteTranscription::neRepondPas());
 
+        // A close asked while the opening waits: a cancellation, one "ferme".
+        Deepgram d4(cle());
+        d4.definirAdresse(u);
+        Suivi s4;
+        lancer(d4, s4);
+        QTRY_COMPARE_WITH_TIMEOUT(muet.requetes().size(), 2, 5000);
+        bool fini = false;
+        d4.terminer([&] { fini = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fini && s4.demarrage.has_value(), 5000);
+        QVERIFY(s4.demarrage->value().estAnnulation());
+        QTRY_COMPARE_WITH_TIMEOUT(s4.etats, (QStringList{"connexion", "ferme"}), 5000);
+
         // Plain websockets leave this machine never.
         Deepgram d3(cle());
         d3.definirAdresse(QUrl("ws://example.com/v1/listen"));
