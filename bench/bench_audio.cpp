@@ -4,6 +4,13 @@
 
 #include "audio/CaptureAudio.h"
 #include "audio/ConvertisseurAudio.h"
+#include "audio/Deepgram.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +75,50 @@ void tickCaptureVersEnvoi(benchmark::State &etat)
 }
 BENCHMARK(tickCaptureVersEnvoi)->Unit(benchmark::kMicrosecond);
 
+// From the tick to the bytes received by a websocket service on 127.0.0.1:
+// the chunk is built, handed to the Deepgram engine from the capture's
+// thread, queued onto the engine's thread and sent.
+void captureVersService(benchmark::State &etat)
+{
+    QWebSocketServer serveur(QStringLiteral("bench"), QWebSocketServer::NonSecureMode);
+    serveur.listen(QHostAddress::LocalHost, 0);
+    qint64 recus = 0;
+    QObject::connect(&serveur, &QWebSocketServer::newConnection, [&] {
+        QWebSocket *s = serveur.nextPendingConnection();
+        QObject::connect(s, &QWebSocket::binaryMessageReceived, [&](const QByteArray &b) { recus += b.size(); });
+    });
+    AccesTranscription acces;
+    Deepgram moteur(acces);
+    moteur.definirAdresse(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/listen").arg(serveur.serverPort())));
+    bool ouvert = false;
+    moteur.demarrer(QStringLiteral("fr"), 2, {}, {}, [&](const auto &) { ouvert = true; });
+    while (!ouvert)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    CaptureAudio capture(std::make_shared<SansSources>());
+    capture.preparerEmission(2, [&](const QByteArray &m) { moteur.envoyer(m); }, 0);
+    const std::vector<float> bloc(1600, 0.25f);
+    qint64 t = 300000000;
+    for (auto _ : etat) {
+        const qint64 attendu = recus + 1600 * 4;
+        capture.tamponVous().ajouter(bloc);
+        capture.tamponProspect().ajouter(bloc);
+        capture.emettre(t);
+        t += 100000000;
+        while (recus < attendu)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    moteur.arreter();
+}
+BENCHMARK(captureVersService)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@
 
 #include "audio/Deepgram.h"
 #include "audio/Soniox.h"
+#include "engine/IdMoteur.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -30,14 +31,12 @@ using AppelFonction = std::function<void(const QString &nom, const QJsonObject &
 /// Sends a service-error report (source, message, details).
 using SignalementService = std::function<void(const QString &, const QString &, const QJsonObject &)>;
 
-enum class IdMoteurTranscription { Deepgram, Soniox };
-
 class TranscriptionCloud : public QObject
 {
     Q_OBJECT
 public:
     TranscriptionCloud(AppelFonction appel, SignalementService signaler, QString appelId, int canaux, QString langue,
-                       IdMoteurTranscription moteur, bool differe, QObject *parent = nullptr);
+                       IdMoteur moteur, bool differe, QObject *parent = nullptr);
 
     struct Jeton
     {
@@ -65,7 +64,7 @@ private:
     QString m_appelId;
     int m_canaux;
     QString m_langue;
-    IdMoteurTranscription m_moteur;
+    IdMoteur m_moteur;
     std::optional<QString> m_sessionId;
     bool m_diarisation = true;
     bool m_differe;

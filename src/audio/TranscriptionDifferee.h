@@ -22,7 +22,7 @@ struct Contexte
 {
     /// Creates the engine in force (Deepgram or Soniox).
     std::function<std::unique_ptr<MoteurTranscription>()> creerMoteur;
-    IdMoteurTranscription moteur = IdMoteurTranscription::Deepgram;
+    IdMoteur moteur = IdMoteur::Deepgram;
     /// The backend function caller when signed in, empty otherwise.
     AppelFonction appelFonction;
     SignalementService signaler;
