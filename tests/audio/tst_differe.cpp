@@ -2,12 +2,14 @@
 // through a live engine served on 127.0.0.1, the merge into the call, a cut
 // replay that keeps the rest for later, and the backend credential session.
 
+#include "audio/AppelsDuStore.h"
 #include "audio/EcrivainAudioDiffere.h"
 #include "audio/SecoursTranscription.h"
 #include "audio/TranscriptionCloud.h"
 #include "audio/TranscriptionDifferee.h"
 #include "support/EnvironnementTest.h"
 #include "support/ServeurWebSocketLocal.h"
+#include "store/Store.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -257,6 +259,30 @@ private Q_SLOTS:
         QVERIFY(reste.has_value());
         QCOMPARE(reste->octetsTranscrits, 300 * 32);
         QVERIFY(QFile::exists(chemin));
+    }
+
+    // The calls as the Store holds them: a call without deferred audio is
+    // not read; applying replaces the transcript and the entry.
+    void appelsDuStoreEnMemoire()
+    {
+        Store store;
+        Appel sans;
+        sans.id = "ap_sans";
+        store.ajouterAppel(sans);
+        Appel avec;
+        avec.id = "ap_avec";
+        avec.audioDiffere = AudioDiffere{"ap_avec.differe.pcm", 1, "fr", 0};
+        avec.transcript = {segment("sg1", 0)};
+        store.ajouterAppel(avec);
+        const Appels a = appelsDuStore(store, "/tmp/x");
+        QVERIFY(!a.lire("ap_sans").has_value());
+        QVERIFY(!a.lire("ap_inconnu").has_value());
+        QCOMPARE(a.lire("ap_avec")->segments.size(), 1);
+        a.appliquer("ap_avec", {segment("sg1", 0), segment("sd0_1", 5)}, AudioDiffere{"ap_avec.differe.pcm", 1, "fr", 320});
+        QCOMPARE(store.appel("ap_avec")->transcript.size(), 2);
+        QCOMPARE(store.appel("ap_avec")->audioDiffere->octetsTranscrits, 320);
+        a.appliquer("ap_avec", {}, std::nullopt);
+        QVERIFY(!store.appel("ap_avec")->audioDiffere.has_value());
     }
 
     // A live transcription that gives up loses nothing: from the drop on, the
