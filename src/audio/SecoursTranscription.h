@@ -9,7 +9,7 @@
 
 #include "audio/EcrivainAudioDiffere.h"
 #include "audio/MoteurTranscription.h"
-#include "call/AudioDiffere.h"
+#include "model/call/AudioDiffere.h"
 
 #include <QMutex>
 

@@ -9,7 +9,7 @@
 
 #include "audio/Deepgram.h"
 #include "audio/Soniox.h"
-#include "engine/IdMoteur.h"
+#include "audio/IdMoteur.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

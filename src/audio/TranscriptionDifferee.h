@@ -8,7 +8,7 @@
 
 #include "audio/MoteurTranscription.h"
 #include "audio/TranscriptionCloud.h"
-#include "call/AudioDiffere.h"
+#include "model/call/AudioDiffere.h"
 #include "model/ElementsAppel.h"
 
 #include <QObject>
