@@ -36,6 +36,16 @@ struct Boite
     QTimer minuteur;
     QElapsedTimer vidange;
     std::function<void(const Resultat<Replay> &)> fini;
+
+    /// The timer's slot and the engine's callbacks hold the box: once the
+    /// answer is given, both let go of it.
+    void liberer()
+    {
+        minuteur.stop();
+        QObject::disconnect(&minuteur, nullptr, nullptr, nullptr);
+        if (moteur)
+            moteur.release()->deleteLater();
+    }
 };
 
 } // namespace
@@ -97,6 +107,7 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
         b->moteur->terminer([b, plage, decalageMs, c, coupee] {
             b->fichier.close();
             auto f = std::exchange(b->fini, nullptr);
+            b->liberer();
             if (!f)
                 return;
             if (coupee && b->segments.isEmpty()) {
@@ -121,11 +132,13 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
         b->minuteur.stop();
         b->moteur->arreter();
         b->fichier.close();
-        if (auto f = std::exchange(b->fini, nullptr))
+        auto f = std::exchange(b->fini, nullptr);
+        b->liberer();
+        if (f)
             f(e);
     };
 
-    auto surSegment = [b, decalageMs, appelId = QString()](const SegmentLive &s) {
+    auto surSegment = [b, decalageMs](const SegmentLive &s) {
         if (!s.final)
             return;
         const QString texte = s.texte.trimmed();
@@ -153,7 +166,9 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
         [b, plage, morceau, ctx, terminer, echouer](const std::optional<ErreurTranscription> &e) {
             if (e) {
                 b->fichier.close();
-                if (auto f = std::exchange(b->fini, nullptr))
+                auto f = std::exchange(b->fini, nullptr);
+                b->liberer();
+                if (f)
                     f(*e);
                 return;
             }
