@@ -9,7 +9,9 @@
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QCryptographicHash>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -268,6 +270,41 @@ private Q_SLOTS:
         c->envoyer(resultat("Oui", 0.2, 0.3));
         QTRY_COMPARE_WITH_TIMEOUT(s.segments.size(), 1, 5000);
         QCOMPARE(s.segments[0].debutMs, 1200);
+    }
+
+    // A service that stops reading: the audio waits in our bounded queue, the
+    // oldest dropped and counted, instead of piling up in the socket.
+    void envoiBloque()
+    {
+        QTcpServer brut;
+        QVERIFY(brut.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&brut, &QTcpServer::newConnection, [&] {
+            QTcpSocket *s = brut.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                const QByteArray demande = s->readAll();
+                const int i = demande.indexOf("Sec-WebSocket-Key:");
+                const QByteArray cle = demande.mid(i + 18, demande.indexOf("\r\n", i) - i - 18).trimmed();
+                const QByteArray accord = QCryptographicHash::hash(cle + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                                   QCryptographicHash::Sha1).toBase64();
+                s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Accept: " + accord + "\r\n\r\n");
+                // From now on nothing is read: the connection stalls.
+                s->disconnect();
+                s->setReadBufferSize(1024);
+            });
+        });
+        Deepgram d(cle());
+        d.definirAdresse(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/listen").arg(brut.serverPort())));
+        d.definirDelais(delaisCourts());
+        Suivi s;
+        lancer(d, s);
+        QTRY_VERIFY_WITH_TIMEOUT(s.demarrage.has_value(), 5000);
+        QVERIFY(!s.demarrage->has_value());
+        const qint64 total = 1000LL * 32000;
+        for (int i = 0; i < 1000; ++i)
+            d.envoyer(QByteArray(32000, '\x01'));
+        QTRY_VERIFY_WITH_TIMEOUT(d.octetsPerdus() > total / 2, 20000);
+        d.arreter();
     }
 
     // An open stream that drops reconnects and the times continue; when the
