@@ -164,6 +164,13 @@ void CaptureAudio::definirMixage(Mixage mixage)
     surFileHorloge([&] { m_mixage = std::move(mixage); });
 }
 
+QString CaptureAudio::nomMicro()
+{
+    QString nom;
+    surFileHorloge([&] { nom = m_micro ? m_micro->nom() : QString(); });
+    return nom;
+}
+
 NiveauxAudio CaptureAudio::niveaux() const
 {
     QMutexLocker l(&m_verrou);

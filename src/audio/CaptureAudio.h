@@ -70,6 +70,8 @@ public:
     /// cleared on the capture's thread.
     void definirMixage(Mixage mixage);
     int canaux() const { return m_canaux; }
+    /// The name of the open microphone; empty while it is away.
+    QString nomMicro();
     bool actif() const { return m_actif; }
     QThread *fil() const { return m_fil; }
 

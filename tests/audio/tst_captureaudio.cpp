@@ -235,6 +235,24 @@ private Q_SLOTS:
         QCOMPARE(std::get<ErreurCaptureAudio>(r).cas, ErreurCaptureAudio::Cas::MicroIndisponible);
     }
 
+    // A new default input restarts the microphone on it; the stream goes on.
+    void changementDeMicro()
+    {
+        ServeurPulseLocal pulse;
+        QVERIFY(pulse.demarrer());
+        CaptureAudio capture(sources(pulse));
+        capture.definirDelais({10, 10});
+        std::atomic<int> morceaux{0};
+        QCOMPARE(std::get<int>(capture.demarrer("micro", [&](const QByteArray &) { ++morceaux; })), 1);
+        QCOMPARE(capture.nomMicro(), QStringLiteral("micro"));
+        QVERIFY(pulse.pactl({"load-module", "module-remap-source", "source_name=casque", "master=micro_virtuel.monitor"}));
+        QVERIFY(pulse.pactl({"set-default-source", "casque"}));
+        QTRY_COMPARE_WITH_TIMEOUT(capture.nomMicro(), QStringLiteral("casque"), 10000);
+        pulse.jouer(voix + "/micro.wav", "micro_virtuel");
+        QTRY_VERIFY_WITH_TIMEOUT(capture.niveaux().vous > 0.1f, 15000);
+        capture.arreter();
+    }
+
     // A lost server fails both streams: the computer's sound is reported at
     // once, the microphone after its three reopenings; chunks keep coming.
     void serveurPerdu()

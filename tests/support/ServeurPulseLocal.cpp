@@ -84,6 +84,13 @@ void ServeurPulseLocal::tuer()
     m_serveur.waitForFinished(5000);
 }
 
+bool ServeurPulseLocal::pactl(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + adresse()} + arguments);
+    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 QProcess *ServeurPulseLocal::jouer(const QString &fichier, const QString &puits)
 {
     auto *p = new QProcess;

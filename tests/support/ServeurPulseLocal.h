@@ -26,6 +26,8 @@ public:
     /// Plays a sound file into a sink ("sortie" or "micro_virtuel").
     QProcess *jouer(const QString &fichier, const QString &puits);
     bool disponible() const;
+    /// Runs pactl against the server; true when it succeeded.
+    bool pactl(const QStringList &arguments);
 
 private:
     bool m_avecMicro;
