@@ -65,6 +65,16 @@ private Q_SLOTS:
         QVERIFY(r.segments.isEmpty());
     }
 
+    void egaliteDesPieces()
+    {
+        const SegmentLive a{"vous", "Oui", true, 10, 20, std::nullopt};
+        SegmentLive b = a;
+        QCOMPARE(a, b);
+        QCOMPARE(qHash(a), qHash(b));
+        b.interlocuteur = 1;
+        QVERIFY(!(a == b));
+    }
+
     void temps()
     {
         VoixProspect v;

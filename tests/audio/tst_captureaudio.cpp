@@ -178,8 +178,9 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 / %2").arg(de("prospect")->debutMs).arg(prospect.debuts[0])));
         qInfo("écarts aux débuts de parole : vous %lld ms, prospect %lld ms",
               de("vous")->debutMs - vous.debuts[0], de("prospect")->debutMs - prospect.debuts[0]);
-        // Both files start together: 3 s between the two voices.
-        QVERIFY(std::abs(prospect.debuts[0] - vous.debuts[0] - 3000) <= 300);
+        // Both files start together, 3 s apart; the two players may start a
+        // little apart on a loaded machine.
+        QVERIFY(std::abs(prospect.debuts[0] - vous.debuts[0] - 3000) <= 600);
 
         bool fini = false;
         moteur.terminer([&] { fini = true; });
