@@ -32,7 +32,7 @@ void Soniox::obtenirCle(std::function<void(const Resultat<CleSoniox> &)> fini)
     }
     // Both streams of a call connect at once: they share one backend fetch,
     // and reconnections within 20 s reuse its key.
-    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+    const QDateTime maintenant = m_horloge();
     if (m_cleCloud && m_cleCloud->quand.msecsTo(maintenant) < 20000) {
         if (m_cleCloud->resultat) {
             const auto r = *m_cleCloud->resultat;

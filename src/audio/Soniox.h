@@ -24,6 +24,8 @@ public:
     FournisseurCleSoniox fournisseurCle;
 
     void definirDelais(const FluxSoniox::Delais &d) { m_delais = d; }
+    /// The clock of the 20 s credential sharing (tests move it).
+    void definirHorloge(std::function<QDateTime()> h) { m_horloge = std::move(h); }
     /// Addresses of the service (global and EU); settings of the application.
     void definirAdresses(const QUrl &monde, const QUrl &europe) { m_monde = monde; m_europe = europe; }
     static QUrl adresseMonde();
@@ -43,6 +45,7 @@ private:
 
     AccesTranscription m_acces;
     FluxSoniox::Delais m_delais;
+    std::function<QDateTime()> m_horloge = [] { return QDateTime::currentDateTimeUtc(); };
     QUrl m_monde, m_europe;
     QMutex m_verrou; ///< guards m_flux for `envoyer` from other threads
     QList<FluxSoniox *> m_flux;

@@ -252,28 +252,52 @@ private Q_SLOTS:
         QVERIFY(serveur.demarrer());
         Soniox s{AccesTranscription{}};
         s.definirDelais(delaisCourts());
-        s.fournisseurCle = [&](auto rendre) { rendre(CleSoniox{"t", serveur.url("/"), SourceCle::Cloud}); };
+        QDateTime maintenant = QDateTime::currentDateTimeUtc();
+        s.definirHorloge([&] { return maintenant; });
+        int appels = 0;
+        bool refuser = false;
+        s.fournisseurCle = [&](auto rendre) {
+            ++appels;
+            if (refuser)
+                rendre(ErreurTranscription::avecTexte("non"));
+            else
+                rendre(CleSoniox{"t", serveur.url("/"), SourceCle::Cloud});
+        };
         QStringList etats;
         QList<SegmentLive> segments;
         std::optional<std::optional<ErreurTranscription>> ouvert;
         s.demarrer("fr", 1, [&](const SegmentLive &x) { segments.append(x); }, [&](const QString &e) { etats.append(e); },
                    [&](const std::optional<ErreurTranscription> &e) { ouvert = e; });
         QTRY_VERIFY_WITH_TIMEOUT(ouvert.has_value(), 5000);
+        QCOMPARE(appels, 1);
         s.envoyer(QByteArray(32000, '\0'));
         QTRY_COMPARE_WITH_TIMEOUT(serveur.derniere()->audio.size(), 32000, 5000);
         serveur.derniere()->couper();
         QTRY_COMPARE_WITH_TIMEOUT(serveur.connexions().size(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(etats.last(), QStringLiteral("ouvert"), 5000);
         QVERIFY(etats.contains("reconnexion"));
+        // Within 20 s of the fetch, the reconnection reused its key.
+        QCOMPARE(appels, 1);
         serveur.derniere()->envoyer(QString::fromUtf8(message({jeton(" Suite.", 100, 200, true)})));
         QTRY_COMPARE_WITH_TIMEOUT(segments.size(), 1, 5000);
         QCOMPARE(segments[0].debutMs, 1100);
 
+        // 25 s later a drop asks again; a refused fetch is not kept, so each
+        // try asks anew (two refused, the third served).
+        maintenant = maintenant.addSecs(25);
+        refuser = true;
+        serveur.derniere()->couper();
+        QTRY_VERIFY_WITH_TIMEOUT(appels == 3, 5000);
+        refuser = false;
+        QTRY_COMPARE_WITH_TIMEOUT(serveur.connexions().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(etats.last(), QStringLiteral("ouvert"), 5000);
+        QCOMPARE(appels, 4);
+
         serveur.derniere()->envoyer(R"({"error_code":402,"error_type":"payment"})");
         serveur.derniere()->fermer();
         QTRY_COMPARE_WITH_TIMEOUT(etats.last(), QStringLiteral("coupee"), 5000);
-        QCOMPARE(etats.count("reconnexion"), 1);
-        QCOMPARE(serveur.connexions().size(), 2);
+        QCOMPARE(etats.count("reconnexion"), 1 + 3);
+        QCOMPARE(serveur.connexions().size(), 3);
     }
 };
 
