@@ -259,6 +259,9 @@ void Deepgram::finConnexion(QWebSocket *tache, std::optional<QAbstractSocket::So
     tache->abort();
     tache->deleteLater();
     if (m_ouverture) {
+        // The address carries no secret; the key is only in the header.
+        qCWarning(lcDeepgram) << "ouverture impossible" << statutPoigneeDeMain(tache->errorString())
+                              << (erreur ? int(*erreur) : -1);
         delete m_minuteurOuverture;
         m_minuteurOuverture = nullptr;
         std::exchange(m_ouverture, nullptr)(ErreurTranscription::avecTexte(echec));
@@ -266,6 +269,7 @@ void Deepgram::finConnexion(QWebSocket *tache, std::optional<QAbstractSocket::So
         liberer();
         notifier(EtatMoteur::ferme);
     } else if (etaitOuverte) {
+        qCInfo(lcDeepgram) << "flux coupé, reconnexion";
         reconnecter();
     }
 }

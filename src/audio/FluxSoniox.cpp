@@ -1,6 +1,7 @@
 #include "audio/FluxSoniox.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
@@ -9,6 +10,8 @@
 #include <QWebSocket>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcSoniox, "io.korvalis.soniox")
 
 QString messageConfigurationSoniox(const QString &langue, bool diarisation)
 {
@@ -295,6 +298,8 @@ void FluxSoniox::finConnexion(QWebSocket *tache, std::optional<QAbstractSocket::
         m_analyseur.enAttente.clear();
     }
     if (m_ouverture) {
+        qCWarning(lcSoniox) << "ouverture impossible" << (m_derniereErreur ? m_derniereErreur->code : 0)
+                            << (erreur ? int(*erreur) : -1);
         delete m_minuteurOuverture;
         m_minuteurOuverture = nullptr;
         std::exchange(m_ouverture, nullptr)(ErreurTranscription::avecTexte(echec));
