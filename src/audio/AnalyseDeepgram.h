@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns a message of Deepgram's live service into transcript pieces. The two
+// Turns a message of Deepgram's live service into transcript segments. The two
 // sides are told apart by channel on two-channel audio (microphone, then the
 // computer's sound), by Deepgram's speaker numbers on one channel. On the
 // prospect's side, far-side voices are numbered 1, 2, 3 in the order each is

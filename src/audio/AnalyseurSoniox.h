@@ -3,7 +3,7 @@
 // Reads the messages of one Soniox real-time stream. Soniox settles text token
 // by token, so the reader gathers settled tokens and decides itself when an
 // utterance is over (end marker, end of stream, end of sentence, 8 s long);
-// meanwhile the utterance under way is shown as one provisional piece. It
+// meanwhile the utterance under way is shown as one provisional segment. It
 // labels the side that spoke from the stream's role and numbers the far-side
 // voices. Also: the sentences of the service's error codes and which errors
 // forbid reconnecting.

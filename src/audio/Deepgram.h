@@ -1,7 +1,7 @@
 #pragma once
 
 // The Deepgram live client: streams a call's audio over one websocket to
-// Deepgram's EU live service and turns its results into transcript pieces.
+// Deepgram's EU live service and turns its results into transcript segments.
 // The credential comes from the user's key, the user's relay, or the backend
 // through `fournisseurJeton`. The stream is kept alive during silences,
 // reconnected up to three times when an open stream drops (the timeline stays

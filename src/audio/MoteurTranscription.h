@@ -81,7 +81,7 @@ public:
     /// Graceful close without waiting for it.
     void arreter() { terminer({}); }
     /// Graceful close; `fini` is called once the engine is closed, after every
-    /// piece it produced was delivered.
+    /// segment it produced was delivered.
     virtual void terminer(std::function<void()> fini) = 0;
 };
 

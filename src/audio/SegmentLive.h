@@ -1,8 +1,8 @@
 #pragma once
 
-// One piece of live transcript, as every producer of transcript hands it to
+// One segment of live transcript, as every producer of transcript hands it to
 // the call session: the live engines, the transcription after the call and
-// the practice players. Provisional pieces are replaced by later pieces of the
+// the practice players. Provisional segments are replaced by later segments of the
 // same utterance; settled ones are kept. Times are milliseconds of the audio
 // the producer received.
 

@@ -32,8 +32,8 @@ public:
     void fermer() override;
     QString nom() const override { return m_nomSource; }
 
-    /// Name of the default source that is not a monitor, empty when none
-    /// (or the server cannot be reached). Used by the permission readings.
+    /// Whether the server has a default source that is a microphone (not a
+    /// monitor); false when the server cannot be reached.
     static bool microPresent(const QString &serveur = {});
 
 private:

@@ -27,7 +27,7 @@ struct Boite
     QList<Segment> segments;
     QElapsedTimer dernier;
     qint64 n = 0;
-    qint64 finMaxMs = 0; ///< end of the last settled piece, engine time
+    qint64 finMaxMs = 0; ///< end of the last settled segment, engine time
     bool coupee = false;
     std::unique_ptr<MoteurTranscription> moteur;
     std::unique_ptr<TranscriptionCloud> cloud;
@@ -100,7 +100,7 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
     b->fini = fini;
     b->dernier.start();
 
-    // The end: finish the engine, then hand the kept pieces.
+    // The end: finish the engine, then hand the kept segments.
     auto terminer = [b, plage, decalageMs, c]() {
         const bool coupee = b->coupee;
         b->minuteur.stop();
@@ -121,7 +121,7 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
             Replay r;
             r.segments = b->segments;
             r.coupee = coupee;
-            // Cut short: done only up to the last settled piece, so the rest
+            // Cut short: done only up to the last settled segment, so the rest
             // is transcribed by a later attempt.
             r.octetsFaits = coupee ? std::min(plage.fin, plage.debut + b->finMaxMs * 32 * c - (b->finMaxMs * 32 * c) % (2 * c))
                                    : plage.fin;
@@ -181,7 +181,7 @@ void transcrire(const Contexte &ctx, const QString &fichier, Plage plage, int ca
                 if (!b->fini)
                     return;
                 if (b->vidange.isValid()) {
-                    // Draining: until 2 s pass without a settled piece, at most 15 s.
+                    // Draining: until 2 s pass without a settled segment, at most 15 s.
                     if (b->vidange.elapsed() >= ctx.vidangeMs || b->dernier.elapsed() >= ctx.silenceMs || b->coupee)
                         terminer();
                     return;

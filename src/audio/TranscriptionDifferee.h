@@ -2,7 +2,7 @@
 
 // Transcription of a call's audio kept on disk (the deferred writer's file):
 // the stored bytes are replayed through a live engine, faster than real time,
-// and the settled pieces merged into the call. When the replay is cut, what
+// and the settled segments merged into the call. When the replay is cut, what
 // was transcribed is kept and the call remembers how far it got, so a later
 // attempt continues from there instead of losing the rest.
 
@@ -27,7 +27,7 @@ struct Contexte
     AppelFonction appelFonction;
     SignalementService signaler;
     // Pacing: 200 ms of audio per chunk and a pause after each; the drain ends
-    // after `silenceMs` without a new settled piece, or after `vidangeMs`.
+    // after `silenceMs` without a new settled segment, or after `vidangeMs`.
     int pauseMs = 50;
     int vidangeMs = 15000;
     int silenceMs = 2000;
@@ -46,7 +46,7 @@ struct Replay
 {
     QList<Segment> segments;
     /// Bytes of the file transcribed for sure: the range's end, or, when the
-    /// engine was cut, the end of the last settled piece.
+    /// engine was cut, the end of the last settled segment.
     qint64 octetsFaits = 0;
     bool coupee = false;
 };

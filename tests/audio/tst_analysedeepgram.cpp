@@ -1,4 +1,4 @@
-// Deepgram's messages become transcript pieces: sides by channel or by
+// Deepgram's messages become transcript segments: sides by channel or by
 // speaker, far-side voices numbered, times shifted by the connection's offset.
 
 #include "audio/AnalyseDeepgram.h"
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(r.segments.isEmpty());
     }
 
-    void egaliteDesPieces()
+    void egaliteDesSegments()
     {
         const SegmentLive a{"vous", "Oui", true, 10, 20, std::nullopt};
         SegmentLive b = a;
@@ -129,13 +129,13 @@ private Q_SLOTS:
         QCOMPARE(r.segments[0].interlocuteur, std::optional<qint64>(1));
         QCOMPARE(v.numeros.size(), 1);
 
-        // Speaker 7 over three words becomes voice 2, with its own piece.
+        // Speaker 7 over three words becomes voice 2, with its own segment.
         r = analyserMessageDeepgram(resultat("t", true, motsDe({3, 3, 3, 3, 7, 7, 7}), canal), 2, 0, v);
         QCOMPARE(r.segments.size(), 2);
         QCOMPARE(r.segments[0], (SegmentLive{"prospect", "m0 m1 m2 m3", true, 0, 3500, 1}));
         QCOMPARE(r.segments[1], (SegmentLive{"prospect", "m4 m5 m6", true, 4000, 6500, 2}));
 
-        // Provisional piece of an unknown speaker: the next number, not kept.
+        // Provisional segment of an unknown speaker: the next number, not kept.
         r = analyserMessageDeepgram(resultat("t", false, motsDe({9}), canal), 2, 0, v);
         QCOMPARE(r.segments[0].interlocuteur, std::optional<qint64>(3));
         QCOMPARE(v.numeros.size(), 2);

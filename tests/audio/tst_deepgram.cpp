@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     // A whole run: the key only in the header, audio sent before the opening
-    // delivered in order after it, results become pieces, keep-alives during
+    // delivered in order after it, results become segments, keep-alives during
     // silence, and the close handshake ends the run.
     void parcoursComplet()
     {
@@ -251,7 +251,7 @@ private Q_SLOTS:
     }
 
     // Audio waiting for the socket is bounded to 5 s; what was dropped still
-    // moves the timeline, so the first pieces are timed after it.
+    // moves the timeline, so the first segments are timed after it.
     void attenteBornee()
     {
         ServeurWebSocketLocal serveur;

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(ids, (QStringList{"a", "d", "b", "c"}));
     }
 
-    // A call whose second half was kept: the replay starts at 1 s, the pieces
+    // A call whose second half was kept: the replay starts at 1 s, the segments
     // are shifted and named after it, merged, and the file is deleted.
     void appelEntier()
     {
@@ -208,7 +208,7 @@ private Q_SLOTS:
     }
 
     // The service goes away mid-replay: what came back is kept, and the call
-    // keeps its file, done up to the last settled piece.
+    // keeps its file, done up to the last settled segment.
     void replayCoupe()
     {
         ServeurWebSocketLocal service;
