@@ -56,6 +56,10 @@ public:
     /// The one shared engine, created on first use with the program's script
     /// and the interface language, never destroyed.
     static Moteur &partage();
+    /// The script the shared engine loads, to be set before its first use:
+    /// the self-test of a program started without its script (or with a
+    /// broken one) goes through here. Later calls change nothing.
+    static void definirSourcePartagee(const SourceScript &source);
 
     // ---- Call primitives ----
 
@@ -105,6 +109,9 @@ public:
     void chargerEtatPourAppel(const EtatPourMoteur &etat, const std::optional<AppelPourMoteur> &appel);
     /// The offer whose state was last pushed; empty at creation.
     const QString &derniereOffreChargee() const { return m_derniereOffreChargee; }
+    /// How many state pushes reached the script so far: a mirror of the
+    /// pushed state knows from it whether someone else pushed meanwhile.
+    quint64 nombrePoussees() const { return m_poussees; }
 
     // ---- Corrected clock ----
 
@@ -143,6 +150,7 @@ private:
     QHash<QString, QString> m_cachePhases;
     std::optional<QString> m_erreurChargement;
     QString m_derniereOffreChargee;
+    quint64 m_poussees = 0;
     QString m_langue;
     double m_decalageHorloge = 0;
     std::function<QDateTime()> m_horloge;
