@@ -307,25 +307,35 @@ void indenter(std::string &s, int niveau)
 void reecrire(std::string &s, const rapidjson::Value &v, bool indente, int niveau)
 {
     if (v.IsObject()) {
-        std::vector<const rapidjson::Value::Member *> membres;
+        // Keys sort by the bytes written, not the bytes read: a key that is
+        // not valid UTF-8 is written with U+FFFD, and a second rewrite must
+        // give the same text.
+        struct Membre
+        {
+            QString cle;
+            QByteArray octets;
+            const rapidjson::Value *valeur;
+        };
+        std::vector<Membre> membres;
         membres.reserve(v.MemberCount());
-        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it)
-            membres.push_back(&*it);
-        std::stable_sort(membres.begin(), membres.end(), [](auto *a, auto *b) {
-            return std::string_view(a->name.GetString(), a->name.GetStringLength())
-                < std::string_view(b->name.GetString(), b->name.GetStringLength());
-        });
+        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+            QString cle = texteDe(it->name);
+            QByteArray octets = cle.toUtf8();
+            membres.push_back({std::move(cle), std::move(octets), &it->value});
+        }
+        std::stable_sort(membres.begin(), membres.end(),
+                         [](const Membre &a, const Membre &b) { return a.octets < b.octets; });
         s.push_back('{');
         bool premier = true;
-        for (const auto *m : membres) {
+        for (const Membre &m : membres) {
             if (!premier)
                 s.push_back(',');
             premier = false;
             if (indente)
                 indenter(s, niveau + 1);
-            ajouterChaineJSON(s, texteDe(m->name));
+            ajouterChaineJSON(s, m.cle);
             s.append(indente ? " : " : ":");
-            reecrire(s, m->value, indente, niveau + 1);
+            reecrire(s, *m.valeur, indente, niveau + 1);
         }
         if (indente && !membres.empty())
             indenter(s, niveau);

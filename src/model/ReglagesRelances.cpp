@@ -90,7 +90,9 @@ constexpr std::array champsReglagesCommercialRelances{
         [](auto &r, const LecteurJSON &l, std::string_view cle) {
             const QString signature = l.decoderTexteSouple(cle).trimmed();
             if (!signature.isEmpty())
-                r.signature = premiersGraphemes(signature, ReglagesCommercialRelances::signatureMax);
+                // Trimmed again: a cut can end on a space, which the next
+                // reading would drop, so the saved signature would change.
+                r.signature = premiersGraphemes(signature, ReglagesCommercialRelances::signatureMax).trimmed();
         }),
 };
 } // namespace

@@ -1,4 +1,5 @@
 #include "OutilsJSON.h"
+#include "ground/DocumentJSON.h"
 #include "model/method/FrameworkVente.h"
 #include "support/EnvironnementTest.h"
 
@@ -74,6 +75,17 @@ class TstFrameworkJSON : public QObject
     }
 
 private Q_SLOTS:
+    void appelsSansTypeAbsents()
+    {
+        // A list left empty is not written: read, it is absent already, so a
+        // saved method reads back equal.
+        const std::optional<FrameworkVente> f = lireJSON<FrameworkVente>(QByteArray(R"({"appels":["",""]})"));
+        QVERIFY(f);
+        QCOMPARE(f->appels, std::nullopt);
+        QCOMPARE(lireJSON<FrameworkVente>(QByteArray(R"({"appels":["","decouverte"]})"))->appels,
+                 QStringList{"decouverte"});
+    }
+
     void initTestCase() { kvtest::preparerEnvironnement(); }
 
     void allerRetourComplet()

@@ -91,6 +91,18 @@ private Q_SLOTS:
         QCOMPARE(Etat::lire(*ecrit), etat);
     }
 
+    void reecritureStableSurUTF8Invalide()
+    {
+        // Read as U+FFFD, "\xff" sorts after U+FFFE once written: a second
+        // rewrite must give the same text.
+        const QByteArray texte = "{\"\xff\":1,\"\xef\xbf\xbe\":{\"\xff\":2,\"\xef\xbf\xbe\":3}}";
+        for (const bool indente : {false, true}) {
+            const std::optional<QByteArray> une = reformaterJSON(texte, indente);
+            QVERIFY(une);
+            QCOMPARE(reformaterJSON(*une, indente), une);
+        }
+    }
+
     void texteApresNulRefuse()
     {
         const QByteArray texte = QByteArray("{\"contacts\":[{\"id\":\"a\"}]}") + '\0' + "reste";

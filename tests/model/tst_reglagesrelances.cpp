@@ -173,6 +173,10 @@ private Q_SLOTS:
         QTest::newRow("signature-longue")
             << QByteArray(R"({"commerciaux":{"local":{"signature":"  )" + repete("s", 130) + R"(  "}}})")
             << "commerciaux.local.signature" << '"' + QString(120, u's') + '"';
+        // Cut on a space: trimmed, or the next reading would change it again.
+        QTest::newRow("signature-coupee-sur-un-espace")
+            << QByteArray(R"({"commerciaux":{"local":{"signature":")" + repete("s", 119) + R"( Tramelys"}}})")
+            << "commerciaux.local.signature" << '"' + QString(119, u's') + '"';
         QTest::newRow("lien-rdv-non-rogne")
             << QByteArray(R"({"commerciaux":{"local":{"lienRdv":" x ","activationAuto":"true"}}})") << "commerciaux.local"
             << R"({"activationAuto":true,"lienRdv":" x "})";

@@ -58,7 +58,10 @@ constexpr std::array champsFrameworkVente{
         [](auto &r, const LecteurJSON &l, std::string_view cle) {
             if (std::optional<QStringList> appels = l.decoderListeTextesOptionnelle(cle)) {
                 appels->removeAll(QString());
-                r.appels = std::move(*appels);
+                // Left empty, the list is not written: absent already, so a
+                // saved method reads back the same.
+                if (!appels->isEmpty())
+                    r.appels = std::move(*appels);
             }
         }),
 };
