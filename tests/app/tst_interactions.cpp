@@ -12,7 +12,7 @@
 #include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
-#include "ui/Toasts.h"
+#include "toasts/Toasts.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -115,7 +115,7 @@ private slots:
         QSignalSpy demarre(m_lanceur.get(), &Lanceur::demarre);
         QCOMPARE(m_lanceur->preparer(), std::optional<int>());
         QVERIFY(demarre.wait(10000));
-        m_fenetre = qobject_cast<QQuickWindow *>(m_lanceur->moteur().rootObjects().value(0));
+        m_fenetre = qobject_cast<QQuickWindow *>(m_lanceur->qml().rootObjects().value(0));
         QVERIFY(m_fenetre);
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
         partages().store().modifier([](Etat &e) {
