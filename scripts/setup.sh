@@ -11,7 +11,7 @@ PAQUETS=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtquick-shapes
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
-  fonts-league-spartan locales libicu-dev
+  fonts-league-spartan fonts-inter locales libicu-dev
   libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
 )
 

@@ -8,6 +8,7 @@ import Korvalis.Ui
 // A click, or Return or Space once it has the focus, runs `action`.
 T.AbstractButton {
     id: carte
+    opacity: enabled ? 1 : 0.5
     property string titre: ""
     property string texte: ""
     property string icone: ""
@@ -57,40 +58,52 @@ T.AbstractButton {
         id: contenu
         spacing: 6
 
-        RowLayout {
+        // The header: symbol, title (cut on one line), badge, and the radio
+        // ring on the trailing edge.
+        Item {
             Layout.fillWidth: true
-            spacing: 8
-            Item {
-                visible: carte.icone !== ""
-                implicitWidth: 18
-                implicitHeight: 18
-                Icone {
-                    anchors.centerIn: parent
-                    nom: carte.icone
-                    taille: 13
-                    poids: Font.Medium
-                    couleur: carte.actif ? Theme.accent : Theme.indice
+            implicitHeight: Math.max(entete.implicitHeight, 16)
+            RowLayout {
+                id: entete
+                width: parent.width - 16 - 4
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Item {
+                    visible: carte.icone !== ""
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    Icone {
+                        anchors.centerIn: parent
+                        nom: carte.icone
+                        taille: 13
+                        poids: Font.Medium
+                        couleur: carte.actif ? Theme.accent : Theme.indice
+                    }
                 }
+                Text {
+                    // Its natural width, down to a cut title when the row is short.
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: Math.max(40, entete.width - (carte.icone !== "" ? 26 : 0)
+                                                       - (carte.badge !== "" ? badge.implicitWidth + 8 : 0))
+                    text: carte.titre
+                    font: Theme.police(15, Font.DemiBold)
+                    color: Theme.texte
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Puce {
+                    id: badge
+                    visible: carte.badge !== ""
+                    texte: carte.badge
+                    ton: TonPuce.Bleu
+                }
+                Item { Layout.fillWidth: true }
             }
-            Text {
-                Layout.fillWidth: carte.badge === ""
-                Layout.maximumWidth: implicitWidth
-                Layout.fillHeight: false
-                text: carte.titre
-                font: Theme.police(15, Font.DemiBold)
-                color: Theme.texte
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
-            Puce {
-                visible: carte.badge !== ""
-                texte: carte.badge
-                ton: TonPuce.Bleu
-            }
-            Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
             Rectangle {
-                implicitWidth: 16
-                implicitHeight: 16
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
                 radius: 8
                 color: "transparent"
                 border.width: carte.actif ? 5 : 1.5

@@ -115,8 +115,9 @@ Item {
             spacing: 6
             NomContact {
                 objectName: "nomLigne"
-                Layout.maximumWidth: implicitWidth
-                Layout.fillWidth: true
+                // Whole when it can be; it leaves the subtitle at least a third.
+                Layout.preferredWidth: implicitWidth
+                Layout.maximumWidth: Math.max(60, 0.66 * (carte.width - modele.tailleAvatar - 9))
                 taille: modele.tailleNom
             }
             Text {
@@ -141,8 +142,8 @@ Item {
                 spacing: 8
                 NomContact {
                     objectName: "nomCompact"
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: Math.max(60, carte.width - modele.tailleAvatar - 12 - 140)
                     taille: modele.tailleNom
                 }
                 PucesTest {}

@@ -7,6 +7,7 @@ import Korvalis.Ui
 // typed, a button that clears it. No label.
 FondChamp {
     id: champ
+    opacity: enabled ? 1 : 0.5
     property string texte: ""
     property string placeholder: ""
     readonly property alias saisie: saisie

@@ -7,6 +7,7 @@ import Korvalis.Ui
 // is handed to the caller through `texteModifie`; Return runs `valider`.
 Champ {
     id: champ
+    opacity: enabled ? 1 : 0.5
     property string texte: ""
     property string placeholder: ""
     property string icone: ""

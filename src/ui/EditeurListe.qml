@@ -8,6 +8,7 @@ import Korvalis.Ui
 // Every change hands the whole new list to the caller (`elementsModifies`).
 Champ {
     id: editeur
+    opacity: enabled ? 1 : 0.5
     property alias titre: editeur.libelle
     property var elements: []
     property string placeholder: ""

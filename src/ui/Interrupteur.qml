@@ -8,6 +8,7 @@ import Korvalis.Ui
 // answers the pointer; Space toggles it from the keyboard.
 RowLayout {
     id: ligne
+    opacity: enabled ? 1 : 0.5
     property string titre: ""
     property string texte: ""
     property bool actif: false

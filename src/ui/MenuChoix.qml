@@ -8,6 +8,7 @@ import Korvalis.Ui
 // its value. Arrow keys move in the list, Return or Space picks, Escape closes.
 Champ {
     id: menu
+    opacity: enabled ? 1 : 0.5
     /// The current choice, compared with the options' values.
     property var selection
     /// [{ valeur, titre }], in display order; titles shown as they are.

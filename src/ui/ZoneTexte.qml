@@ -7,6 +7,7 @@ import Korvalis.Ui
 // one line taller than its text, so there is room to go on typing.
 Champ {
     id: zone
+    opacity: enabled ? 1 : 0.5
     property string texte: ""
     property string placeholder: ""
     property real hauteurMin: 90

@@ -11,6 +11,7 @@
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
 #include "ui/Polices.h"
+#include "ui/composants/LiensComposants.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -38,6 +39,17 @@ void attendre(int ms)
 int galerie(const QStringList &args)
 {
     enregistrerPolices();
+    // The few catalog labels the gallery's rows show.
+    LiensComposants::partages().libelleFamille = [](const QString &cle) -> std::optional<QString> {
+        return cle == QLatin1String("prix") ? std::optional<QString>(QStringLiteral("Prix")) : std::nullopt;
+    };
+    LiensComposants::partages().libelleEtape = [](const QString &cle) -> std::optional<QString> {
+        if (cle == QLatin1String("decouverte"))
+            return QStringLiteral("Découverte");
+        if (cle == QLatin1String("proposition"))
+            return QStringLiteral("Proposition");
+        return std::nullopt;
+    };
     QQuickView vue;
     for (const QByteArray &p : qgetenv("QML_IMPORT_PATH").split(':'))
         if (!p.isEmpty())
@@ -51,6 +63,9 @@ int galerie(const QStringList &args)
     vue.show();
     if (!QTest::qWaitForWindowExposed(&vue))
         return 1;
+    // Keys reach a window only while it is the active one.
+    vue.requestActivate();
+    QTest::qWaitForWindowActive(&vue);
     // Show a focused control and the hovered look, as a person tabbing would.
     if (args.value(2).toInt() == 1)
         for (int i = 0; i < 3; ++i)
@@ -91,6 +106,8 @@ int coque(const QStringList &args)
         e.reglages.offreAffichee = paie.id;
     });
     fenetre->resize(lireTaille(args.value(2)));
+    fenetre->requestActivate();
+    QTest::qWaitForWindowActive(fenetre);
     attendre(1500);
     const QString mode = args.value(4);
     if (mode == QLatin1String("offres")) {

@@ -200,7 +200,7 @@ Rectangle {
                     onChoisi: v => etat.onglet = v
                 }
                 Onglets {
-                    Layout.preferredWidth: 220
+                    Layout.preferredWidth: 340
                     selection: etat.onglet
                     onglets: [{ valeur: "synthese", titre: galerie.t("Synthèse", "Summary") },
                               { valeur: "compte", titre: galerie.t("Compte rendu de réunion", "Meeting report") },
