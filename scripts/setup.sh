@@ -12,7 +12,7 @@ PAQUETS=(
   qml6-module-qtqml qml6-module-qtquick-shapes
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-league-spartan fonts-inter locales libicu-dev
-  libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
+  libxcb1-dev libxcb-keysyms1-dev xvfb xauth xdotool
 )
 
 manquants=()
