@@ -231,6 +231,31 @@ private Q_SLOTS:
         sansAvertissement();
     }
 
+    void defilementSeulementSiBesoin()
+    {
+        ouvrir(0);
+        if (!galerie())
+            QFAIL("la galerie ne s'est pas chargée");
+        QQmlComponent c(m_vue->engine());
+        c.setData("import QtQuick\nimport Korvalis.Ui\nItem { width: 400; height: 300\n"
+                  " DefilantSiBesoin { objectName: 'court'; width: 400; height: 300; Rectangle { implicitHeight: 100 } }\n"
+                  " DefilantSiBesoin { objectName: 'long'; width: 400; height: 300; Rectangle { implicitHeight: 900 } }\n"
+                  " FeuilleDefilante { objectName: 'feuille'; largeur: 820; Rectangle { implicitHeight: 5000 } } }",
+                  QUrl("qrc:/test/Defilant.qml"));
+        std::unique_ptr<QObject> racine(c.create());
+        QVERIFY2(racine, qPrintable(c.errorString()));
+        auto *court = racine->findChild<QObject *>("court");
+        auto *long_ = racine->findChild<QObject *>("long");
+        QVERIFY(!court->property("defile").toBool());
+        QVERIFY(!court->property("interactive").toBool());
+        QVERIFY(long_->property("defile").toBool());
+        // The sheet follows the window's size (1280 × 820 until it reports one).
+        auto *feuille = racine->findChild<QObject *>("feuille");
+        QCOMPARE(feuille->property("width").toReal(), 820.0);
+        QCOMPARE(feuille->property("height").toReal(), 772.0);
+        sansAvertissement();
+    }
+
     void tabulationMontreLeFocus()
     {
         ouvrir(1);
