@@ -1,4 +1,5 @@
 #include "support/EnvironnementTest.h"
+#include "ui/Theme.h"
 #include "ui/composants/CarteRendezVousModele.h"
 
 #include <QTest>
@@ -97,6 +98,41 @@ private Q_SLOTS:
         QVERIFY(CarteRendezVous::termine(e, a1100));
         e.fin = QDateTime(QDate(2026, 3, 2), QTime(10, 30));
         QVERIFY(CarteRendezVous::termine(e, a1059));
+    }
+
+    void carte()
+    {
+        CarteRendezVousModele m;
+        m.setProperty("maintenant", QDateTime(QDate(2026, 3, 2), QTime(10, 59)));
+        m.setEvenement({{"titre", ""},
+                        {"debut", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},
+                        {"lienVisio", "https://visio.exemple.fr/a"},
+                        {"contactId", "c1"}});
+        QCOMPARE(m.titre(), QStringLiteral("Rendez-vous sans titre"));
+        QVERIFY(m.enCours());
+        QCOMPARE(m.jour(), QString()); // today
+        QCOMPARE(m.debut(), QStringLiteral("10:00"));
+        QCOMPARE(m.fin(), QString());
+        QVERIFY(m.avecVisio());
+        // No contact: the grey bar and a grey caption; an offer's colour wins.
+        QCOMPARE(m.accent(), QColor(0xD9, 0xDE, 0xE7));
+        m.setProperty("couleurOffre", QColor("#0E9F6E"));
+        QCOMPARE(m.accent(), QColor("#0E9F6E"));
+        m.setProperty("couleurOffre", QColor());
+        m.setContactVariant(QVariantMap{{"id", "c1"}, {"prenom", "Léa"}, {"etape", "gagne"}});
+        QCOMPARE(m.accent(), Theme::teinteGagne().vif());
+        QCOMPARE(m.legende(), QStringLiteral("Léa"));
+        // At 11:00 it is over: no join button.
+        m.setProperty("maintenant", QDateTime(QDate(2026, 3, 2), QTime(11, 0)));
+        QVERIFY(m.termine());
+        QVERIFY(!m.avecVisio());
+        // Tomorrow, all day: the day above "Journée", no end.
+        m.setEvenement({{"debut", QDateTime(QDate(2026, 3, 3), QTime(0, 0))},
+                        {"fin", QDateTime(QDate(2026, 3, 4), QTime(0, 0))},
+                        {"journeeEntiere", true}});
+        QVERIFY(!m.jour().isEmpty());
+        QCOMPARE(m.debut(), QStringLiteral("Journée"));
+        QCOMPARE(m.fin(), QString());
     }
 
     void liensEtSource()

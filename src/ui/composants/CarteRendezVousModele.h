@@ -61,6 +61,74 @@ struct SituationBrief
     bool depasse = false;               ///< the saved brief is outdated for its call type
 };
 
+/// The card's texts and colours for the views: the meeting and its contact
+/// come as maps of their fields, the moment and the brief state from the page.
+class CarteRendezVousModele : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// titre, debut, fin, contactId, lienVisio, interne, journeeEntiere,
+    /// parDomaine, fournisseur, agenda, invite { nom, email }, invitesExterieurs.
+    Q_PROPERTY(QVariantMap evenement READ evenement WRITE setEvenement NOTIFY change)
+    /// id, prenom, nom, societe, email, etape; undefined for none.
+    Q_PROPERTY(QVariant contact READ contactVariant WRITE setContactVariant NOTIFY change)
+    Q_PROPERTY(QDateTime maintenant MEMBER m_maintenant NOTIFY change)
+    /// The offer's colour, or an invalid colour for none.
+    Q_PROPERTY(QColor couleurOffre MEMBER m_couleurOffre NOTIFY change)
+    /// The call type's bright tint, or an invalid colour for none.
+    Q_PROPERTY(QColor teinteTypeAppel MEMBER m_teinteTypeAppel NOTIFY change)
+
+    Q_PROPERTY(QString titre READ titre NOTIFY change)
+    Q_PROPERTY(bool enCours READ enCours NOTIFY change)
+    Q_PROPERTY(bool termine READ termine NOTIFY change)
+    Q_PROPERTY(QString jour READ jour NOTIFY change)
+    Q_PROPERTY(QString debut READ debut NOTIFY change)
+    Q_PROPERTY(QString fin READ fin NOTIFY change)
+    Q_PROPERTY(QString legende READ legende NOTIFY change)
+    Q_PROPERTY(QString aideInvites READ aideInvites NOTIFY change)
+    Q_PROPERTY(bool avecContact READ avecContact NOTIFY change)
+    Q_PROPERTY(QColor accent READ accent NOTIFY change)
+    Q_PROPERTY(bool avecVisio READ avecVisio NOTIFY change)
+    Q_PROPERTY(QString aideSource READ aideSource NOTIFY change)
+
+public:
+    using QObject::QObject;
+
+    QVariantMap evenement() const { return m_evenementBrut; }
+    void setEvenement(const QVariantMap &m);
+    QVariant contactVariant() const { return m_contactBrut; }
+    void setContactVariant(const QVariant &v);
+
+    QString titre() const;
+    bool enCours() const;
+    bool termine() const;
+    QString jour() const;
+    QString debut() const;
+    QString fin() const;
+    QString legende() const;
+    QString aideInvites() const;
+    bool avecContact() const { return m_contact.has_value(); }
+    QColor accent() const;
+    bool avecVisio() const;
+    QString aideSource() const;
+
+    Q_INVOKABLE void ouvrirContact() const;
+
+Q_SIGNALS:
+    void change();
+
+private:
+    QDateTime maintenant() const { return m_maintenant.isValid() ? m_maintenant : QDateTime::currentDateTime(); }
+
+    QVariantMap m_evenementBrut;
+    RendezVousCarte m_evenement;
+    QVariant m_contactBrut;
+    std::optional<Contact> m_contact;
+    QDateTime m_maintenant;
+    QColor m_couleurOffre;
+    QColor m_teinteTypeAppel;
+};
+
 namespace CarteRendezVous {
 /// The brief state; `proposer` is true on the Today page only.
 EtatBriefRendezVous etatBrief(const SituationBrief &s, bool proposer, bool avecContact);

@@ -356,6 +356,36 @@ Rectangle {
             }
             Section {
                 visible: galerie.page === 2
+                titre: galerie.t("RENDEZ-VOUS", "MEETINGS")
+                CarteRendezVous {
+                    Layout.fillWidth: true
+                    densite: DensiteObjet.Detaillee
+                    maintenant: new Date(2026, 2, 2, 10, 20)
+                    evenement: ({ titre: galerie.t("Démo du planning avec l'équipe d'exploitation", "Scheduling demo with the operations team"),
+                                  debut: new Date(2026, 2, 2, 10, 0), fin: new Date(2026, 2, 2, 11, 0),
+                                  contactId: "c1", lienVisio: "https://visio.exemple.fr/abc",
+                                  invitesExterieurs: [{ nom: "Paul", email: "" }, { nom: "", email: "ines@acme.fr" }] })
+                    contact: ({ id: "c1", prenom: "Camille", nom: "Durand", societe: "Transports Martin", etape: "decouverte" })
+                    brief: EtatBriefRendezVous.Pret
+                    detailBrief: galerie.t("3 questions à poser", "3 questions to ask")
+                }
+                CarteRendezVous {
+                    Layout.fillWidth: true
+                    maintenant: new Date(2026, 2, 2, 10, 20)
+                    evenement: ({ titre: "", debut: new Date(2026, 2, 3, 9, 30), interne: true })
+                    brief: EtatBriefRendezVous.ARefaire
+                }
+                CarteRendezVous {
+                    Layout.fillWidth: true
+                    maintenant: new Date(2026, 2, 2, 10, 20)
+                    evenement: ({ titre: galerie.t("Point d'étape", "Check-in"), debut: new Date(2026, 2, 2, 8, 0), fin: new Date(2026, 2, 2, 9, 0), contactId: "c2" })
+                    contact: ({ id: "c2", prenom: "Louis", nom: "Bernard" })
+                    brief: EtatBriefRendezVous.APreparer
+                    preparer: () => {}
+                }
+            }
+            Section {
+                visible: galerie.page === 2
                 titre: galerie.t("PALETTES DU SOUFFLEUR", "PROMPTER PALETTES")
                 Repeater {
                     model: [PalettesSouffleur.jour, PalettesSouffleur.nuit]
