@@ -117,20 +117,23 @@ Item {
                 objectName: "nomLigne"
                 // Whole when it can be; it leaves the subtitle at least a third.
                 Layout.preferredWidth: implicitWidth
-                Layout.maximumWidth: Math.max(60, 0.66 * (carte.width - modele.tailleAvatar - 9))
+                Layout.maximumWidth: Math.max(60, carte.width - modele.tailleAvatar - 9 - pucesLigne.width
+                                                  - puceEtapeLigne.width - 60)
                 taille: modele.tailleNom
             }
             Text {
                 visible: modele.sousTitreAffiche !== ""
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: 0
                 text: "· " + modele.sousTitreAffiche
                 font: Theme.police(12.5)
                 color: Theme.indice
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            PucesTest {}
-            PuceEtape {}
+            PucesTest { id: pucesLigne }
+            PuceEtape { id: puceEtapeLigne }
         }
         // Two lines.
         ColumnLayout {

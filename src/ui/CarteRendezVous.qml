@@ -73,6 +73,8 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: 0
             Layout.alignment: carte.detaillee ? Qt.AlignTop : Qt.AlignVCenter
             spacing: 3
 
@@ -121,6 +123,7 @@ Item {
             // The brief.
             RowLayout {
                 visible: carte.brief !== EtatBriefRendezVous.Aucun
+                Layout.fillWidth: true
                 Layout.topMargin: 2
                 spacing: 6
                 Puce {
@@ -131,6 +134,8 @@ Item {
                 }
                 Text {
                     visible: carte.brief === EtatBriefRendezVous.Pret && carte.detailBrief !== ""
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: carte.detailBrief
                     font: Theme.police(12)
                     color: Theme.indice
@@ -171,7 +176,7 @@ Item {
                 }
                 Text {
                     visible: carte.brief === EtatBriefRendezVous.ARefaire || carte.brief === EtatBriefRendezVous.Erreur
-                    Layout.maximumWidth: rangee.width * 0.6
+                    Layout.fillWidth: true
                     text: carte.brief === EtatBriefRendezVous.Erreur ? carte.messageErreur
                                                                       : qsTr("Le rendez-vous a changé depuis le brief")
                     font: Theme.police(12, Font.Medium)
