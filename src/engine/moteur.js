@@ -391,7 +391,17 @@ var Moteur = (function () {
     // One JSON text per language, built on first request.
     var donneesEnTexte = {};
 
-    return {
+    // What the other parts of the script ("moteur-*.js", registered in
+    // `partiesMoteur`) see of this one, and the helpers they lend each other.
+    var interne = {
+        T: T,
+        localiser: localiser,
+        langue: function () { return langue; },
+        etat: function () { return etat; },
+        aides: {}
+    };
+
+    var api = {
 
         // ---- Language and state ----
 
@@ -449,4 +459,13 @@ var Moteur = (function () {
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
     };
+
+    // The functions of the other parts join the object the program calls.
+    (typeof partiesMoteur !== "undefined" ? partiesMoteur : []).forEach(function (partie) {
+        var p = partie.creer(interne);
+        interne.aides[partie.nom] = p.aides || {};
+        Object.keys(p.api || {}).forEach(function (nom) { api[nom] = p.api[nom]; });
+    });
+
+    return api;
 })();
