@@ -84,7 +84,7 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
         var pour = registre === "tu" ? scores.tu * 1.5 : scores.vous;
         var contre = registre === "tu" ? scores.vous : scores.tu * 1.5;
         var dominance = pour / (pour + contre);
-        var surete = Math.min(0.95, 0.45 + 0.15 * nombres[registre]);
+        var surete = Math.min(0.95, 0.4 + 0.15 * nombres[registre]);
         var r = {
             registre: registre,
             confiance: Math.round(dominance * surete * 100) / 100,
@@ -263,8 +263,11 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
             var r = choisir(lireObjet(actuel), choix);
             return r === null ? null : JSON.stringify(r);
         },
-        registreEffectif: function (enregistre, detection, force, langue) {
-            return JSON.stringify(effectif(lireObjet(enregistre), lireObjet(detection), force, langue));
+        // One object: "langue", and "memoire", "detection", "force" when known.
+        registreEffectif: function (argument) {
+            var a = lireObjet(argument) || {};
+            return JSON.stringify(effectif(lireObjet(a.memoire || null), lireObjet(a.detection || null), a.force,
+                                           a.langue));
         },
         libelleRegistre: function (eff) {
             return JSON.stringify(libelle(lireObjet(eff) || {}));

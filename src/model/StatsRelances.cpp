@@ -1,5 +1,8 @@
 #include "model/StatsRelances.h"
 
+#include "model/DocumentJSON.h"
+#include "model/JSONValeur.h"
+
 std::optional<StatsRelances> StatsRelances::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
@@ -23,4 +26,19 @@ void StatsRelances::versJSON(EcrivainJSON &e) const
     e.champ("reponses", reponses);
     e.champ("tauxReponse", tauxReponse);
     e.finObjet();
+}
+
+QMap<QString, StatsRelances> lireStatsRelances(const JSONValeur &reponse)
+{
+    QMap<QString, StatsRelances> table;
+    if (reponse.genre() != JSONValeur::Genre::Objet)
+        return table;
+    const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON());
+    if (!doc || !doc->IsObject())
+        return table;
+    for (const auto &membre : doc->GetObject()) {
+        if (std::optional<StatsRelances> s = StatsRelances::depuisJSON(membre.value))
+            table.insert(QString::fromUtf8(membre.name.GetString(), membre.name.GetStringLength()), *s);
+    }
+    return table;
 }

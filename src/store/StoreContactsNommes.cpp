@@ -3,6 +3,8 @@
 
 #include "store/Store.h"
 
+#include "engine/RegistreMoteur.h"
+
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"
@@ -153,21 +155,9 @@ void Store::choisirRegistreContact(const QString &id, const QString &valeur)
     const std::optional<Contact> c = contact(id);
     if (!c)
         return;
-    std::optional<RegistreContact> choisi;
-    if (m_voisins.choisirRegistre) {
-        choisi = m_voisins.choisirRegistre(c->registre, valeur);
-    } else {
-        try {
-            const QString actuel = c->registre ? texteJSON(*c->registre) : QStringLiteral("null");
-            const JSONValeur reponse = moteur().appelerJSON(QStringLiteral("choisirRegistre"), {actuel, valeur});
-            if (!reponse.estNull()) {
-                if (const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON()))
-                    choisi = RegistreContact::depuisJSON(*doc);
-            }
-        } catch (const ErreurMoteur &) {
-        } catch (const ErreurEncodageJSON &) {
-        }
-    }
+    const std::optional<RegistreContact> choisi = m_voisins.choisirRegistre
+                                                       ? m_voisins.choisirRegistre(c->registre, valeur)
+                                                       : RegistreMoteur(moteur()).choisirRegistre(c->registre, valeur);
     fixerRegistreContact(id, choisi);
 }
 
