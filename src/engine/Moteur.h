@@ -56,6 +56,10 @@ public:
     /// The one shared engine, created on first use with the program's script
     /// and the interface language, never destroyed.
     static Moteur &partage();
+    /// The script the shared engine loads, to be set before its first use:
+    /// the self-test of a program started without its script (or with a
+    /// broken one) goes through here. Later calls change nothing.
+    static void definirSourcePartagee(const SourceScript &source);
 
     // ---- Call primitives ----
 

@@ -7,9 +7,9 @@
 // a number that the source text (the site, the pasted text, the transcript)
 // does not hold is left empty.
 
-var partiesMoteur = typeof partiesMoteur !== "undefined" ? partiesMoteur : [];
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
-partiesMoteur.push({ nom: "prospects", creer: function (interne) {
+PartiesMoteur.push(function (noyau) {
     "use strict";
 
     var ISSUES = ["rendez_vous", "a_rappeler", "conversation", "refus", "repondeur"];
@@ -290,7 +290,7 @@ partiesMoteur.push({ nom: "prospects", creer: function (interne) {
     // ---- Cold-calling sessions ----
 
     function entrepriseDeLEtat() {
-        var etat = interne.etat();
+        var etat = noyau.etat();
         return etat && etat.entreprise ? texte(etat.entreprise.nom) : "";
     }
 
@@ -413,5 +413,9 @@ partiesMoteur.push({ nom: "prospects", creer: function (interne) {
         }
     };
 
-    return { api: api, aides: aides };
-} });
+    // Helpers lent to the other parts, read when their functions run.
+    noyau.aides = noyau.aides || {};
+    noyau.aides.prospects = aides;
+
+    return api;
+});

@@ -8,12 +8,12 @@
 // current call, the contact's memory, and "vous" by default. Every AI text
 // about the contact states it in one line of its prompt.
 
-var partiesMoteur = typeof partiesMoteur !== "undefined" ? partiesMoteur : [];
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
-partiesMoteur.push({ nom: "registre", creer: function (interne) {
+PartiesMoteur.push(function (noyau) {
     "use strict";
 
-    var T = interne.T;
+    var T = noyau.T;
     var SEUIL = 0.6;
     var SALES = ["vous", "moi", "commercial"];
 
@@ -147,7 +147,7 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
     }
 
     function libelle(eff) {
-        var L = interne.langue();
+        var L = noyau.langue();
         var tu = eff.valeur === "tu";
         var textes;
         if (!eff.valeur || eff.source === "sans_objet") {
@@ -169,7 +169,7 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
             textes = { libelle: tu ? T("Tutoiement", "Informal (tu)") : T("Vouvoiement", "Formal (vous)"),
                        detail: T("Choisi pour cet appel.", "Chosen for this call.") };
         }
-        var r = interne.localiser(textes, L);
+        var r = noyau.localiser(textes);
         r.choix = eff.choix || "auto";
         return r;
     }
@@ -224,7 +224,7 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
     // What the assistant gets during a call: the call, its contact and the
     // register in force for it.
     function zivelContexteAppel(appelId, transcript) {
-        var etat = interne.etat() || {};
+        var etat = noyau.etat() || {};
         var appel = trouver(etat.appels, appelId);
         var contact = appel && appel.contactId ? trouver(etat.contacts, appel.contactId) : null;
         var segments = Array.isArray(transcript) ? transcript : appel ? appel.transcript : [];
@@ -278,5 +278,9 @@ partiesMoteur.push({ nom: "registre", creer: function (interne) {
         }
     };
 
-    return { api: api, aides: aides };
-} });
+    // Helpers lent to the other parts, read when their functions run.
+    noyau.aides = noyau.aides || {};
+    noyau.aides.registre = aides;
+
+    return api;
+});

@@ -11,12 +11,12 @@
 // neither the machine's time zone nor a daylight-saving change moves a date.
 // Working days skip Saturdays and Sundays.
 //
-// The part registers itself in `partiesMoteur`; "moteur.js" adds its `api`
-// to the global `Moteur` and hands the other parts its `aides`.
+// The part registers itself in `PartiesMoteur`; "moteur.js" adds its
+// functions to the global `Moteur`; its helpers go to `noyau.aides`.
 
-var partiesMoteur = typeof partiesMoteur !== "undefined" ? partiesMoteur : [];
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
-partiesMoteur.push({ nom: "relances", creer: function (interne) {
+PartiesMoteur.push(function (noyau) {
     "use strict";
 
     var JOUR_MS = 86400000;
@@ -25,7 +25,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     var CANAUX = ["whatsapp", "email", "copier"];
     var HOTE_WHATSAPP = "wa.me";
     var SEUIL_LOINTAINE = 14;
-    var T = interne.T;
+    var T = noyau.T;
 
     // ---- Days ----
 
@@ -290,8 +290,8 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
             return true;
         });
         if (!lisible || jours.length > 12) {
-            return { erreur: interne.localiser(T("Rythme illisible : écrivez par exemple J+1, J+3, J+7.",
-                "Unreadable rhythm: write for instance J+1, J+3, J+7."), interne.langue()) };
+            return { erreur: noyau.localiser(T("Rythme illisible : écrivez par exemple J+1, J+3, J+7.",
+                "Unreadable rhythm: write for instance J+1, J+3, J+7.")) };
         }
         return { jours: jours.sort(function (a, b) { return a - b; }) };
     }
@@ -442,8 +442,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
         for (var i = 0; i < sequence.etapes.length; i++) {
             if (sequence.etapes[i] && sequence.etapes[i].id === id) return sequence.etapes[i];
         }
-        throw erreur(interne.localiser(T("Cette relance n'existe plus.", "This follow-up no longer exists."),
-                                       interne.langue()));
+        throw erreur(noyau.localiser(T("Cette relance n'existe plus.", "This follow-up no longer exists.")));
     }
 
     function envoyee(e) {
@@ -468,8 +467,8 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
 
     function activer(sequence, appelId, maintenant, compteId) {
         if (!sequence.etapes.length) {
-            throw erreur(interne.localiser(T("Gardez au moins une relance pour activer la séquence.",
-                "Keep at least one follow-up to start the sequence."), interne.langue()));
+            throw erreur(noyau.localiser(T("Gardez au moins une relance pour activer la séquence.",
+                "Keep at least one follow-up to start the sequence.")));
         }
         sequence.statut = "active";
         sequence.appelId = texte(appelId) || sequence.appelId;
@@ -507,7 +506,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
 
     function marquerEnvoyee(sequence, etapeId, details) {
         if (sequence.statut === "arretee") {
-            throw erreur(interne.localiser(T("Cette séquence est arrêtée.", "This sequence is stopped."), interne.langue()));
+            throw erreur(noyau.localiser(T("Cette séquence est arrêtée.", "This sequence is stopped.")));
         }
         var e = trouverEtape(sequence, etapeId);
         var maintenant = instantMaintenant(details.maintenant);
@@ -543,27 +542,27 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     }
 
     function modifierEtape(sequence, etapeId, modifs) {
-        var L = interne.langue();
+        var L = noyau.langue();
         var e = trouverEtape(sequence, etapeId);
         if (envoyee(e)) {
-            throw erreur(interne.localiser(T("Cette relance est déjà envoyée : elle ne change plus.",
-                "This follow-up was already sent: it can no longer change."), L));
+            throw erreur(noyau.localiser(T("Cette relance est déjà envoyée : elle ne change plus.",
+                "This follow-up was already sent: it can no longer change.")));
         }
         if (sequence.statut === "arretee" || sequence.statut === "terminee") {
-            throw erreur(interne.localiser(T("Cette séquence est terminée.", "This sequence is over."), L));
+            throw erreur(noyau.localiser(T("Cette séquence est terminée.", "This sequence is over.")));
         }
         var nouvelle = copie(e);
         if (modifs.date !== undefined) {
             var date = jourDe(modifs.date);
-            if (!date) throw erreur(interne.localiser(T("Date illisible.", "Unreadable date."), L));
+            if (!date) throw erreur(noyau.localiser(T("Date illisible.", "Unreadable date.")));
             if (date <= sequence.dateAppel) {
-                throw erreur(interne.localiser(T("Choisissez une date après l'appel.",
-                    "Pick a date after the call."), L));
+                throw erreur(noyau.localiser(T("Choisissez une date après l'appel.",
+                    "Pick a date after the call.")));
             }
             var prise = sequence.etapes.some(function (x) { return x.id !== etapeId && x.date === date; });
             if (prise) {
-                throw erreur(interne.localiser(T("Une autre relance est déjà prévue ce jour-là.",
-                    "Another follow-up is already planned that day."), L));
+                throw erreur(noyau.localiser(T("Une autre relance est déjà prévue ce jour-là.",
+                    "Another follow-up is already planned that day.")));
             }
             nouvelle.date = date;
             nouvelle.jour = ecartJours(sequence.dateAppel, date);
@@ -571,15 +570,15 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
         if (modifs.message !== undefined) {
             var message = sansTiretLong(texte(modifs.message).trim()).trim();
             if (!message) {
-                throw erreur(interne.localiser(T("Le message ne peut pas être vide.",
-                    "The message cannot be empty."), L));
+                throw erreur(noyau.localiser(T("Le message ne peut pas être vide.",
+                    "The message cannot be empty.")));
             }
             nouvelle.message = message;
         }
         if (modifs.objet !== undefined) nouvelle.objet = sansTiretLong(texte(modifs.objet).trim()).trim();
         if (modifs.canal !== undefined) {
             if (CANAUX.indexOf(modifs.canal) < 0) {
-                throw erreur(interne.localiser(T("Canal inconnu.", "Unknown channel."), L));
+                throw erreur(noyau.localiser(T("Canal inconnu.", "Unknown channel.")));
             }
             nouvelle.canal = modifs.canal;
         }
@@ -591,8 +590,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     function supprimerEtape(sequence, etapeId, maintenant) {
         var e = trouverEtape(sequence, etapeId);
         if (envoyee(e)) {
-            throw erreur(interne.localiser(T("Cette relance est déjà envoyée.", "This follow-up was already sent."),
-                                           interne.langue()));
+            throw erreur(noyau.localiser(T("Cette relance est déjà envoyée.", "This follow-up was already sent.")));
         }
         sequence.etapes = sequence.etapes.filter(function (x) { return x.id !== etapeId; });
         if (sequence.statut === "active" && !nonEnvoyees(sequence).length) arreter(sequence, "manuel", maintenant);
@@ -683,13 +681,13 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     }
 
     function libellesArret() {
-        return interne.localiser({
+        return noyau.localiser({
             gagne: T("Affaire gagnée", "Deal won"),
             perdu: T("Affaire perdue", "Deal lost"),
             nouvel_appel: T("Un nouvel appel a eu lieu", "A new call took place"),
             reponse: T("Le prospect a répondu", "The prospect replied"),
             manuel: T("Arrêtée à la main", "Stopped by hand")
-        }, interne.langue());
+        });
     }
 
     // ---- Settings ----
@@ -738,7 +736,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     }
 
     function reglagesDeLEtat() {
-        var etat = interne.etat();
+        var etat = noyau.etat();
         var r = etat && etat.entreprise && etat.entreprise.relances;
         return normaliserReglages(r && typeof r === "object" ? r : null);
     }
@@ -750,15 +748,15 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     // ---- Replies, dormancy, waking up ----
 
     function jourReprise(details, maintenant) {
-        var L = interne.langue();
+        var L = noyau.langue();
         var jour = aujourdhui(maintenant);
         var date = jourDe(details.date);
         if (date) {
-            if (date <= jour) return { erreur: interne.localiser(T("Choisissez une date à venir.", "Pick a future date."), L) };
+            if (date <= jour) return { erreur: noyau.localiser(T("Choisissez une date à venir.", "Pick a future date.")) };
             return { date: date };
         }
         var m = /^\s*(\d{1,2})\s*([jsm])\s*$/i.exec(texte(details.duree));
-        if (!m) return { erreur: interne.localiser(T("Date illisible.", "Unreadable date."), L) };
+        if (!m) return { erreur: noyau.localiser(T("Date illisible.", "Unreadable date.")) };
         var n = +m[1];
         var unite = m[2].toLowerCase();
         var cible;
@@ -772,15 +770,15 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
             var dernier = new Date(Date.UTC(an, mois + 1, 0)).getUTCDate();
             cible = jourMs(Date.UTC(an, mois, Math.min(d.getUTCDate(), dernier)));
         }
-        if (n < 1) return { erreur: interne.localiser(T("Date illisible.", "Unreadable date."), L) };
+        if (n < 1) return { erreur: noyau.localiser(T("Date illisible.", "Unreadable date.")) };
         return { date: jourOuvre(cible, 1) };
     }
 
     function apresReponse(contact, type, details) {
-        var L = interne.langue();
+        var L = noyau.langue();
         var maintenant = instantMaintenant(details.maintenant);
         if (["interesse", "pas_maintenant", "pas_interesse"].indexOf(type) < 0) {
-            throw erreur(interne.localiser(T("Réponse inconnue.", "Unknown reply."), L));
+            throw erreur(noyau.localiser(T("Réponse inconnue.", "Unknown reply.")));
         }
         var sequence = contact.relance ? copie(contact.relance) : null;
         var reponse = { type: type, le: maintenant };
@@ -790,17 +788,17 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
             if (!reprise.date) throw erreur(reprise.erreur);
             reponse.reprise = reprise.date;
             titre = T("Réponse : pas maintenant", "Reply: not now");
-            resume = interne.localiser(T("À reprendre le ", "To pick up on "), L) + reprise.date + ".";
+            resume = noyau.localiser(T("À reprendre le ", "To pick up on ")) + reprise.date + ".";
         } else if (type === "pas_interesse") {
             var raison = texte(details.raison).trim();
             if (raison) reponse.raison = raison;
             perdu = true;
             titre = T("Réponse : pas intéressé", "Reply: not interested");
-            resume = raison || interne.localiser(T("Le prospect ne donne pas suite.", "The prospect is not going further."), L);
+            resume = raison || noyau.localiser(T("Le prospect ne donne pas suite.", "The prospect is not going further."));
         } else {
             titre = T("Réponse : intéressé", "Reply: interested");
-            resume = interne.localiser(T("Le prospect veut avancer : proposez-lui un rendez-vous.",
-                "The prospect wants to move on: offer a meeting."), L);
+            resume = noyau.localiser(T("Le prospect veut avancer : proposez-lui un rendez-vous.",
+                "The prospect wants to move on: offer a meeting."));
         }
         var patch = {};
         if (sequence) {
@@ -814,9 +812,9 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
             patch.relance = sequence;
         }
         if (type === "pas_maintenant") patch.prochaineAction = { date: reponse.reprise,
-            texte: interne.localiser(T("Reprendre contact", "Get back in touch"), L) };
+            texte: noyau.localiser(T("Reprendre contact", "Get back in touch")) };
         return { patch: patch, perdu: perdu,
-                 interaction: { titre: interne.localiser(titre, L), resume: resume } };
+                 interaction: { titre: noyau.localiser(titre), resume: resume } };
     }
 
     var SOMMEIL = "sommeil";
@@ -953,9 +951,9 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     // The payload of the separate task "relances": the stored analysis of
     // the call, a context without the sales process, never the transcript.
     function payloadRelances(appelId) {
-        var etat = interne.etat() || {};
+        var etat = noyau.etat() || {};
         var appel = trouver(etat.appels, appelId);
-        if (!appel) throw erreur(interne.localiser(T("Appel introuvable.", "Call not found."), interne.langue()));
+        if (!appel) throw erreur(noyau.localiser(T("Appel introuvable.", "Call not found.")));
         var contact = appel.contactId ? trouver(etat.contacts, appel.contactId) : null;
         var analyse = appel.analyse && typeof appel.analyse === "object" ? appel.analyse : null;
         var p = {
@@ -977,20 +975,20 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
                 emailSuivi: analyse.emailSuivi || null
             };
         }
-        var registre = interne.aides.registre;
+        var registre = noyau.aides.registre;
         if (registre) p.registre = registre.effectifPourContact(contact, null, null, appel.langue || "fr");
         return p;
     }
 
     function requeteRelances(payload) {
         if (!payload || !payload.analyse || !texte(payload.analyse.resume)) {
-            throw erreur(interne.localiser(T("Analysez d'abord l'appel : les relances partent de son analyse.",
-                "Analyse the call first: follow-ups start from its analysis."), interne.langue()));
+            throw erreur(noyau.localiser(T("Analysez d'abord l'appel : les relances partent de son analyse.",
+                "Analyse the call first: follow-ups start from its analysis.")));
         }
         var ctx = payload.relances || {};
         var lignes = ["Préparez les relances de cet appel.", "",
                       "Résumé de l'appel : " + payload.analyse.resume];
-        var registre = interne.aides.registre;
+        var registre = noyau.aides.registre;
         if (registre && payload.registre) lignes.push("", registre.ligne(payload.registre));
         lignes.push("", consigneAnalyse({ dateAppel: ctx.dateAppel || payload.appel.dateIso,
             rythme: ctx.rythme, telephone: booleen(ctx.telephone, false), email: booleen(ctx.email, false) }));
@@ -1058,21 +1056,21 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
     // The payload of a message to write for a step, or of the reply to a
     // prospect who wants a meeting.
     function payloadRedaction(contactId, etapeId, options) {
-        var L = interne.langue();
-        var etat = interne.etat() || {};
+        var L = noyau.langue();
+        var etat = noyau.etat() || {};
         var contact = trouver(etat.contacts, contactId);
-        if (!contact) throw erreur(interne.localiser(T("Contact introuvable.", "Contact not found."), L));
+        if (!contact) throw erreur(noyau.localiser(T("Contact introuvable.", "Contact not found.")));
         var s = contact.relance;
         var mode = options.mode === "rdv" ? "rdv" : "etape";
         var e = null;
         if (mode === "etape") {
-            if (!s || !Array.isArray(s.etapes)) throw erreur(interne.localiser(T("Ce contact n'a pas de relances.", "This contact has no follow-ups."), L));
+            if (!s || !Array.isArray(s.etapes)) throw erreur(noyau.localiser(T("Ce contact n'a pas de relances.", "This contact has no follow-ups.")));
             e = trouverEtape(s, etapeId);
         }
         var appel = s && s.appelId ? trouver(etat.appels, s.appelId) : null;
         var reglages = reglagesDeLEtat();
         var commercial = reglages.commerciaux[texte(options.compteId) || "local"] || reglages.commerciaux.local || {};
-        var registre = interne.aides.registre;
+        var registre = noyau.aides.registre;
         var p = {
             mode: mode,
             maintenant: instantMaintenant(options.maintenant),
@@ -1098,7 +1096,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
         var e = trouverEtape(sequence, etapeId);
         if (envoyee(e)) return sequence;
         var message = sansTiretLong(texte(reponse.message).trim()).trim();
-        if (!message) throw erreur(interne.localiser(T("Message vide reçu.", "Empty message received."), interne.langue()));
+        if (!message) throw erreur(noyau.localiser(T("Message vide reçu.", "Empty message received.")));
         e.message = message;
         var objet = sansTiretLong(texte(reponse.objet).trim()).trim();
         if (objet) e.objet = objet;
@@ -1162,7 +1160,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
             return JSON.stringify(supprimerEtape(lireSequence(seq), etapeId, maintenant));
         },
         changerCanalRelance: function (seq, canal) {
-            if (CANAUX.indexOf(canal) < 0) throw erreur(interne.localiser(T("Canal inconnu.", "Unknown channel."), interne.langue()));
+            if (CANAUX.indexOf(canal) < 0) throw erreur(noyau.localiser(T("Canal inconnu.", "Unknown channel.")));
             var s = lireSequence(seq);
             s.etapes.forEach(function (e) { if (!envoyee(e)) e.canal = canal; });
             return JSON.stringify(s);
@@ -1200,7 +1198,7 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
         lireRythme: function (t) { return JSON.stringify(lireRythme(t)); },
         texteRythme: function (jours) {
             var j = rythmeValide(JSON.parse(jours)) || [];
-            return j.length ? texteRythme(j, interne.langue() === "en") : "";
+            return j.length ? texteRythme(j, noyau.langue() === "en") : "";
         },
         jourOuvre: function (jour, sens) {
             var j = jourDe(jour);
@@ -1232,5 +1230,9 @@ partiesMoteur.push({ nom: "relances", creer: function (interne) {
         }
     };
 
-    return { api: api, aides: aides };
-} });
+    // Helpers lent to the other parts, read when their functions run.
+    noyau.aides = noyau.aides || {};
+    noyau.aides.relances = aides;
+
+    return api;
+});

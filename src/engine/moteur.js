@@ -391,14 +391,15 @@ var Moteur = (function () {
     // One JSON text per language, built on first request.
     var donneesEnTexte = {};
 
-    // What the other parts of the script ("moteur-*.js", registered in
-    // `partiesMoteur`) see of this one, and the helpers they lend each other.
-    var interne = {
+    // What the other parts of the script see of this one: the texts of both
+    // languages, the language in force, the state last pushed and the
+    // reference tables (still holding their T(...) texts).
+    var noyau = {
         T: T,
-        localiser: localiser,
+        localiser: function (valeur) { return localiser(valeur, langue); },
         langue: function () { return langue; },
         etat: function () { return etat; },
-        aides: {}
+        donnees: DONNEES
     };
 
     var api = {
@@ -458,14 +459,21 @@ var Moteur = (function () {
         }
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
+        // come from the parts registered in PartiesMoteur (below).
     };
 
-    // The functions of the other parts join the object the program calls.
-    (typeof partiesMoteur !== "undefined" ? partiesMoteur : []).forEach(function (partie) {
-        var p = partie.creer(interne);
-        interne.aides[partie.nom] = p.aides || {};
-        Object.keys(p.api || {}).forEach(function (nom) { api[nom] = p.api[nom]; });
+    // Every part of the script written in a "moteur-*.js" file registers a
+    // function in PartiesMoteur; given the core, it returns the functions it
+    // adds to `Moteur`. A name given twice is a mistake caught at load.
+    var parties = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
+    parties.forEach(function (partie) {
+        var fonctions = partie(noyau);
+        Object.keys(fonctions).forEach(function (nom) {
+            if (Object.prototype.hasOwnProperty.call(api, nom)) {
+                throw new Error("Fonction du moteur définie deux fois : " + nom);
+            }
+            api[nom] = fonctions[nom];
+        });
     });
-
     return api;
 })();

@@ -1,26 +1,19 @@
-#include "app/autotest/ControlesRelances.h"
+// Self-test checks of follow-ups: contact channels and links, the
+// first-generation rhythm, proposals, the life of a running sequence and the
+// second-generation planner (checks 46 to 49 and 51).
+
+#include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/ErreurMoteur.h"
 #include "engine/RelancesMoteur.h"
 #include "engine/TexteJSON.h"
 #include "model/DocumentJSON.h"
 
-namespace controlesRelances {
-
 namespace {
 
 JSONValeur json(const char *texte)
 {
     return JSONValeur::depuisTexte(QString::fromUtf8(texte)).value_or(JSONValeur());
-}
-
-// A list as the failure messages print it: ["a", "b"].
-QString listeTextes(const QStringList &textes)
-{
-    QStringList entre;
-    for (const QString &t : textes)
-        entre.append(QLatin1Char('"') + t + QLatin1Char('"'));
-    return QLatin1Char('[') + entre.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
 // "date:motif" of each step of an answer read as a list.
@@ -81,14 +74,6 @@ Contact contactNouveau(const QString &id, const QString &prenom = QString())
     return c;
 }
 
-} // namespace
-
-void exiger(bool condition, const QString &message)
-{
-    if (!condition)
-        throw ErreurMoteur::decodage(message);
-}
-
 QString telephonesEtLiens(Moteur &moteur)
 {
     RelancesMoteur relances(moteur);
@@ -99,7 +84,7 @@ QString telephonesEtLiens(Moteur &moteur)
     QStringList obtenus;
     for (const QString &e : entrees)
         obtenus.append(texteAppele(moteur, QStringLiteral("normaliserTelephone"), {e}));
-    exiger(obtenus == attendus, QStringLiteral("normalisation : ") + listeTextes(obtenus));
+    exiger(obtenus == attendus, QStringLiteral("normalisation : ") + listeCitee(obtenus));
 
     const QString hote = relances.hoteWhatsApp();
     const std::optional<QUrl> wa = relances.lienWhatsApp(QStringLiteral("06 12 34 56 78"),
@@ -176,7 +161,7 @@ QString propositionValidee(Moteur &moteur)
     }
     exiger(datesEtapes(*s) == QStringList{"2026-10-10", "2026-10-16", "2026-10-20"}
                && ids == QStringList{"r1", "r2", "r3"} && jours == QList<qint64>{1, 7, 11},
-           QStringLiteral("dates, tri, doublon, jour 0, vide et après le rendez-vous : ") + listeTextes(datesEtapes(*s)));
+           QStringLiteral("dates, tri, doublon, jour 0, vide et après le rendez-vous : ") + listeCitee(datesEtapes(*s)));
     exiger(std::all_of(s->etapes.cbegin(), s->etapes.cend(), [](const EtapeRelance &e) { return e.canal == "email"; }),
            QStringLiteral("WhatsApp sans numéro et canal inconnu : email"));
     const QString tiret = QStringLiteral("—");
@@ -256,7 +241,7 @@ QString cycleDeVie(Moteur &moteur)
         ordre.append(e.id);
     exiger(ordre == QStringList{"r2", "r1"} && corrigee.etapes[1].message == QLatin1String("Nouveau texte, court")
                && corrigee.etapes[1].canal == QLatin1String("copier") && corrigee.etapes[1].jour == 52,
-           QStringLiteral("date corrigée, étapes retriées : ") + listeTextes(ordre));
+           QStringLiteral("date corrigée, étapes retriées : ") + listeCitee(ordre));
 
     const QList<std::pair<const char *, QString>> refusees{{R"({"date":"2026-10-09"})", QStringLiteral("après l'appel")},
                                                            {R"({"message":" "})", QStringLiteral("message")},
@@ -303,7 +288,7 @@ QString cycleDeVie(Moteur &moteur)
                && relances.statutsRelance(repondu, QStringLiteral("2026-10-12"))
                       == QMap<QString, QString>{{"r1", "arretee"}, {"r2", "arretee"}},
            QStringLiteral("une séquence arrêtée le reste, ses étapes s'affichent arrêtées"));
-    exiger(relances.libellesArret().value(QStringLiteral("reponse")) == QLatin1String("Le prospect a répondu"),
+    exiger(relances.libellesArret().value(QStringLiteral("reponse")) == QStringLiteral("Le prospect a répondu"),
            QStringLiteral("libellés d'arrêt"));
 
     Contact c1 = contactNouveau(QStringLiteral("c1"), QStringLiteral("Ondine"));
@@ -328,8 +313,8 @@ QString cycleDeVie(Moteur &moteur)
     }
     std::sort(application.begin(), application.end());
     exiger(script == QStringList{"c2:r1:true", "c1:r1:true"} && application == QStringList{"c1:r1", "c2:r1"},
-           QStringLiteral("relances du jour : ") + listeTextes(script) + QStringLiteral(", côté application ")
-               + listeTextes(application));
+           QStringLiteral("relances du jour : ") + listeCitee(script) + QStringLiteral(", côté application ")
+               + listeCitee(application));
     return QStringLiteral("activation, statuts, envoi, corrections, 9 règles d'arrêt, relances du jour");
 }
 
@@ -354,7 +339,7 @@ QString planificateur(Moteur &moteur)
     }
     exiger(etapes.size() >= 2 && etapes[0] == QLatin1String("2026-10-12:j1") && etapes[1] == QLatin1String("2026-10-13:j3")
                && puis == 90.0,
-           QStringLiteral("appel un vendredi : J+1 passe au lundi, J+3 au mardi : ") + listeTextes(etapes));
+           QStringLiteral("appel un vendredi : J+1 passe au lundi, J+3 au mardi : ") + listeCitee(etapes));
 
     const std::variant<QList<int>, QString> lu = relances.lireRythme(QStringLiteral("J+1, J+5"));
     exiger(relances.jourOuvre(QStringLiteral("2026-10-11")) == QLatin1String("2026-10-12")
@@ -387,7 +372,7 @@ QString planificateur(Moteur &moteur)
     });
     exiger(v->aEtapesAEcrire() && v->puisTousLes && *v->puisTousLes >= 1 && v->etapes.size() == 7 && aEcrire == 6
                && v->etapes[0].motif == QLatin1String("j1"),
-           QStringLiteral("proposition v2 : ") + listeTextes(datesEtapes(*v)));
+           QStringLiteral("proposition v2 : ") + listeCitee(datesEtapes(*v)));
 
     SequenceRelance active = relances.activerRelance(*v, QStringLiteral("ap1"), std::nullopt, QStringLiteral("u1"));
     exiger(active.compteId == QLatin1String("u1") && active.etapes.size() == 7, QStringLiteral("activation v2"));
@@ -433,4 +418,18 @@ QString planificateur(Moteur &moteur)
     return QStringLiteral("plan, jours ouvrés, réglages, proposition, suite, sommeil, réponses, Pilotage");
 }
 
-} // namespace controlesRelances
+} // namespace
+
+void enregistrerVerificationsRelances(RegistreAutoTest &registre)
+{
+    registre.ajouter(46, QStringLiteral("relances : numéros de téléphone et liens"),
+                     [](ValeursAutoTest &v) { return telephonesEtLiens(v.moteur); });
+    registre.ajouter(47, QStringLiteral("relances : rythme ajusté par l'appel"),
+                     [](ValeursAutoTest &v) { return rythmeAjuste(v.moteur); });
+    registre.ajouter(48, QStringLiteral("relances : proposition validée"),
+                     [](ValeursAutoTest &v) { return propositionValidee(v.moteur); });
+    registre.ajouter(49, QStringLiteral("relances : activation, envoi, correction, arrêt"),
+                     [](ValeursAutoTest &v) { return cycleDeVie(v.moteur); });
+    registre.ajouter(51, QStringLiteral("relances v2 : rythme, jours ouvrés, suite, sommeil, réponse, réglages"),
+                     [](ValeursAutoTest &v) { return planificateur(v.moteur); });
+}
