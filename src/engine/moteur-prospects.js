@@ -390,6 +390,69 @@ PartiesMoteur.push(function (noyau) {
         return r;
     }
 
+    // ---- Where sessions and the enrichment join the AI tasks ----
+
+    if (typeof CompletionsMoteur !== "undefined") {
+        CompletionsMoteur.ajouter("payloadAnalyse", function (payload, infos) {
+            var pp = pourPayload(infos.appel);
+            if (!pp) return;
+            payload.prospection = pp.prospection;
+            if (!payload.contexte || typeof payload.contexte !== "object") payload.contexte = {};
+            payload.contexte.sessionProspection = pp.sessionProspection;
+        });
+        CompletionsMoteur.ajouter("finaliserAnalyse", function (analyse, infos) {
+            var brut = infos.brut || {};
+            if (!brut.prospection || typeof brut.prospection !== "object") return;
+            var p = normaliserProspection(brut.prospection, infos.appel || {});
+            if (p) analyse.prospection = p;
+        });
+        CompletionsMoteur.ajouter("analyseDemo", function (base, infos) {
+            if (infos.appel && infos.appel.prospection) base.prospection = prospectionDemo(infos.appel);
+        });
+    }
+    if (typeof TachesIA !== "undefined") {
+        var analyse = TachesIA.trouver("analyse");
+        if (analyse) {
+            var messageAnalyse = analyse.message;
+            var schemaAnalyse = analyse.schema;
+            analyse.message = function (payload, l) {
+                var m = messageAnalyse(payload, l);
+                if (!payload.prospection || typeof payload.prospection !== "object") return m;
+                var session = (payload.contexte && payload.contexte.sessionProspection) || {};
+                return consigneProspection(payload.prospection, texte(session.niche || payload.prospection.niche)) + "\n\n" + m;
+            };
+            analyse.schema = function (payload) {
+                var base = typeof schemaAnalyse === "function" ? schemaAnalyse(payload) : schemaAnalyse;
+                var sch = JSON.parse(JSON.stringify(base));
+                if (payload.prospection && typeof payload.prospection === "object" && sch && sch.properties) {
+                    sch.properties.prospection = schemaProspection();
+                    if (Array.isArray(sch.required)) sch.required.push("prospection");
+                }
+                return sch;
+            };
+        }
+        TachesIA.ajouter("enrichir_entreprise", {
+            systeme: function (payload) { return tacheEnrichissement(payload).systeme; },
+            message: function (payload) { return tacheEnrichissement(payload).prompt; },
+            schema: tacheEnrichissement({}).schema, maxTokens: 1500, effort: "low",
+            demo: function (payload) { return enrichissementDemo(payload); }
+        });
+        TachesIA.ajouter("contact_depuis_texte", {
+            systeme: function () {
+                return "Vous lisez un texte collé par un commercial (un nom, une signature d'email, un numéro) et " +
+                    "en tirez les champs d'un contact. N'inventez rien : un champ absent du texte reste vide. " +
+                    "Répondez uniquement en JSON.";
+            },
+            message: function (payload) { return "TEXTE\n" + texte(payload.texte) + "\n\nTirez-en le contact."; },
+            schema: { type: "object", properties: { prenom: { type: "string" }, nom: { type: "string" },
+                      poste: { type: "string" }, societe: { type: "string" }, email: { type: "string" },
+                      telephone: { type: "string" } },
+                      required: ["prenom", "nom", "poste", "societe", "email", "telephone"], additionalProperties: false },
+            maxTokens: 600, effort: "low",
+            demo: function (payload) { return contactLocal(payload.texte); }
+        });
+    }
+
     var aides = {
         enrichissementDemo: enrichissementDemo, tacheEnrichissement: tacheEnrichissement, pourPayload: pourPayload,
         consigneProspection: consigneProspection, schemaProspection: schemaProspection,

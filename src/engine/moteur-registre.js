@@ -245,6 +245,71 @@ PartiesMoteur.push(function (noyau) {
         return r;
     }
 
+    // ---- Where the register joins the prompts, the analysis and its effects ----
+
+    function langueDe(c) {
+        return texte(c && c.langue) || "fr";
+    }
+
+    // The register in force for a payload whose context names the contact.
+    function effectifDuContexte(contexte, detection) {
+        var c = contexte && typeof contexte === "object" ? contexte : {};
+        var contact = c.contact && typeof c.contact === "object" ? c.contact : null;
+        return effectif(contact && contact.registre ? contact.registre : null, detection, null, langueDe(c));
+    }
+
+    function avecLigne(message, eff) {
+        var l = ligne(eff);
+        return l ? message + "\n\n" + l : message;
+    }
+
+    if (typeof CompletionsMoteur !== "undefined") {
+        CompletionsMoteur.ajouter("payloadAnalyse", function (payload, infos) {
+            var appel = infos.appel || {};
+            var d = detecter(segmentsDe(appel.transcript), appel.langue || "fr");
+            if (detectionUtile(d)) payload.registre = d;
+            payload.registreEffectif = effectifPourContact(infos.contact, detectionUtile(d), null, appel.langue || "fr");
+        });
+        CompletionsMoteur.ajouter("effetsAnalyse", function (contact, infos) {
+            var m = apresAppel(contact, infos.appel);
+            if (m) contact.registre = m;
+        });
+        CompletionsMoteur.ajouter("payloadLive", function (payload, infos) {
+            var demande = infos.demande || {};
+            if (demande.registre && typeof demande.registre === "object") payload.registre = demande.registre;
+            payload.registreEffectif = effectifDuContexte(payload.contexte, detectionUtile(payload.registre));
+        });
+    }
+    if (typeof TachesIA !== "undefined") {
+        ["objection", "questions", "recap", "libre"].forEach(function (nom) {
+            var t = TachesIA.trouver(nom);
+            if (!t) return;
+            var message = t.message;
+            t.message = function (payload, l) {
+                var eff = payload.registreEffectif || effectifDuContexte(payload.contexte, detectionUtile(payload.registre));
+                return avecLigne(message(payload, l), eff);
+            };
+        });
+        var brief = TachesIA.trouver("brief");
+        if (brief) {
+            var messageBrief = brief.message;
+            brief.message = function (payload, l) {
+                var c = payload.contexte && typeof payload.contexte === "object" ? payload.contexte : payload;
+                return avecLigne(messageBrief(payload, l), effectifDuContexte(c, null));
+            };
+        }
+        var analyse = TachesIA.trouver("analyse");
+        if (analyse) {
+            var messageAnalyse = analyse.message;
+            analyse.message = function (payload, l) {
+                var m = messageAnalyse(payload, l);
+                var eff = payload.registreEffectif;
+                if (!eff || !valide(eff.valeur)) return m;
+                return ligne(eff) + " Écrivez l'email de suivi et les relances dans ce registre.\n\n" + m;
+            };
+        }
+    }
+
     var aides = {
         detecter: detecter, fusionner: fusionner, effectif: effectif, effectifPourContact: effectifPourContact,
         libelle: libelle, ligne: ligne, apresAppel: apresAppel, segmentsDe: segmentsDe, detectionUtile: detectionUtile

@@ -1230,6 +1230,57 @@ PartiesMoteur.push(function (noyau) {
         }
     };
 
+    // ---- Where follow-ups join the call analysis ----
+
+    // The analysis payload carries the follow-up context of its call, the
+    // request asks for the proposal, the finalisation keeps it normalised,
+    // and the demo analysis proposes one; the task "relances" asks again
+    // from the stored analysis.
+    if (typeof CompletionsMoteur !== "undefined") {
+        CompletionsMoteur.ajouter("payloadAnalyse", function (payload, infos) {
+            payload.relances = contexteAnalyse(infos.appel, infos.contact);
+        });
+        CompletionsMoteur.ajouter("finaliserAnalyse", function (analyse, infos) {
+            delete analyse.relances;
+            var brut = infos.brut || {};
+            if (!infos.relances || typeof infos.relances !== "object") return;
+            var s = finaliserAnalyse(brut.relances, infos.relances, null);
+            if (s) analyse.relances = s;
+        });
+        CompletionsMoteur.ajouter("analyseDemo", function (base, infos) {
+            var etat = noyau.etat() || {};
+            var appel = infos.appel || {};
+            var contact = appel.contactId ? trouver(etat.contacts, appel.contactId) : null;
+            base.relances = reponseDemo({ relances: contexteAnalyse(appel, contact), contexte: { contact: contact } });
+        });
+    }
+    if (typeof TachesIA !== "undefined") {
+        var tacheAnalyse = TachesIA.trouver("analyse");
+        if (tacheAnalyse) {
+            var messageAnalyse = tacheAnalyse.message;
+            var schemaAnalyse = tacheAnalyse.schema;
+            tacheAnalyse.message = function (payload, l) {
+                var m = messageAnalyse(payload, l);
+                if (!payload.relances || typeof payload.relances !== "object") return m;
+                return consigneAnalyse(payload.relances) + "\n\n" + m;
+            };
+            tacheAnalyse.schema = function (payload) {
+                var sch = copie(typeof schemaAnalyse === "function" ? schemaAnalyse(payload) : schemaAnalyse);
+                if (payload.relances && typeof payload.relances === "object" && sch && sch.properties) {
+                    sch.properties.relances = schemaRelances();
+                    if (Array.isArray(sch.required) && sch.required.indexOf("relances") < 0) sch.required.push("relances");
+                }
+                return sch;
+            };
+        }
+        TachesIA.ajouter("relances", {
+            systeme: function (payload) { return requeteRelances(payload).systeme; },
+            message: function (payload) { return requeteRelances(payload).prompt; },
+            schema: schemaRelances(), maxTokens: 2000, effort: "low", effortToujours: true,
+            demo: function (payload) { return reponseDemo(payload); }
+        });
+    }
+
     // Helpers lent to the other parts, read when their functions run.
     noyau.aides = noyau.aides || {};
     noyau.aides.relances = aides;
