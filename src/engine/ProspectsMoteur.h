@@ -4,7 +4,7 @@
 // text (by the script alone, or from the AI's reading, kept only where the
 // text says it) and a new company scan merged into the stored sheet.
 
-#include "crm/ContactDepuisTexte.h"
+#include "model/crm/ContactDepuisTexte.h"
 #include "engine/Moteur.h"
 
 #include <optional>

@@ -7,8 +7,8 @@
 // reads as no detection, nothing to update, no register left, or the default
 // formal address.
 
-#include "crm/RegistreContact.h"
-#include "crm/RegistreDetecte.h"
+#include "model/crm/RegistreContact.h"
+#include "model/crm/RegistreDetecte.h"
 #include "engine/Moteur.h"
 #include "model/ElementsAppel.h"
 

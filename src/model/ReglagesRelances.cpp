@@ -1,8 +1,10 @@
 #include "model/ReglagesRelances.h"
 
-#include "model/DecodageStrict.h"
-#include "model/EmpreinteDJB2.h"
-#include "model/Graphemes.h"
+#include "ground/ChampsJSON.h"
+
+#include "ground/DecodageStrict.h"
+#include "ground/EmpreinteDJB2.h"
+#include "ground/Graphemes.h"
 
 #include <algorithm>
 
@@ -79,27 +81,27 @@ void NouveauteOffre::versJSON(EcrivainJSON &e) const
 
 // ---- ReglagesCommercialRelances ----
 
+namespace {
+constexpr std::array champsReglagesCommercialRelances{
+    champ<&ReglagesCommercialRelances::lienRdv>("lienRdv"),
+    champ<&ReglagesCommercialRelances::activationAuto>("activationAuto"),
+    champ<&ReglagesCommercialRelances::signature>("signature",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const QString signature = l.decoderTexteSouple(cle).trimmed();
+            if (!signature.isEmpty())
+                r.signature = premiersGraphemes(signature, ReglagesCommercialRelances::signatureMax);
+        }),
+};
+} // namespace
+
 std::optional<ReglagesCommercialRelances> ReglagesCommercialRelances::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesCommercialRelances r;
-    r.lienRdv = l.decoderTexteSouple("lienRdv");
-    r.activationAuto = l.decoderBooleenSouple("activationAuto", false);
-    const QString signature = l.decoderTexteSouple("signature").trimmed();
-    if (!signature.isEmpty())
-        r.signature = premiersGraphemes(signature, signatureMax);
-    return r;
+    return lireEnregistrement(v, champsReglagesCommercialRelances);
 }
 
 void ReglagesCommercialRelances::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("lienRdv", lienRdv);
-    e.champ("activationAuto", activationAuto);
-    e.champ("signature", signature);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesCommercialRelances);
 }
 
 // ---- ReglagesRelances ----

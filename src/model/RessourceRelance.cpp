@@ -1,7 +1,9 @@
 #include "model/RessourceRelance.h"
 
-#include "model/EmpreinteDJB2.h"
-#include "model/Graphemes.h"
+#include "ground/ChampsJSON.h"
+
+#include "ground/EmpreinteDJB2.h"
+#include "ground/Graphemes.h"
 
 namespace {
 
@@ -17,26 +19,26 @@ QStringList premiersNonVides(QStringList liste, qsizetype max)
 
 // ---- FichierRessource ----
 
+namespace {
+constexpr std::array champsFichierRessource{
+    champ<&FichierRessource::nom>("nom", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.nom = premiersGraphemes(l.decoderTexteSouple(cle), 200); }),
+    champ<&FichierRessource::taille>("taille",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const qint64 taille = l.decoderEntierSouple(cle).value_or(0);
+            r.taille = taille >= 1 ? taille : 0;
+        }),
+    champ<&FichierRessource::type>("type", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.type = premiersGraphemes(l.decoderTexteSouple(cle), 120); }),
+};
+} // namespace
+
 std::optional<FichierRessource> FichierRessource::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    FichierRessource f;
-    f.nom = premiersGraphemes(l.decoderTexteSouple("nom"), 200);
-    const qint64 taille = l.decoderEntierSouple("taille").value_or(0);
-    f.taille = taille >= 1 ? taille : 0;
-    f.type = premiersGraphemes(l.decoderTexteSouple("type"), 120);
-    return f;
+    return lireEnregistrement(v, champsFichierRessource);
 }
 
 void FichierRessource::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("taille", taille);
-    e.champ("type", type);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsFichierRessource);
 }
 
 // ---- GroupeRessource ----

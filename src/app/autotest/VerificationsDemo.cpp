@@ -5,8 +5,8 @@
 
 #include "engine/OperationsAppel.h"
 #include "model/Brief.h"
-#include "model/DocumentJSON.h"
-#include "model/Graphemes.h"
+#include "ground/DocumentJSON.h"
+#include "ground/Graphemes.h"
 #include "model/ProfilDepuisTexte.h"
 #include "model/ResultatsAide.h"
 

@@ -5,7 +5,7 @@
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/OperationsAppel.h"
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 
 namespace {
 

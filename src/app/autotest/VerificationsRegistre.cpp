@@ -9,7 +9,7 @@
 #include "engine/RegistreMoteur.h"
 #include "engine/TexteJSON.h"
 #include "engine/VueEtatMoteur.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ErreurMoteur.h"
 #include "engine/RelancesMoteur.h"
 #include "engine/TexteJSON.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 namespace {
 

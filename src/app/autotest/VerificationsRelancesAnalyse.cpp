@@ -4,7 +4,7 @@
 
 #include "app/autotest/AutoTestMoteur.h"
 
-#include "crm/LecteurSite.h"
+#include "model/crm/LecteurSite.h"
 #include "engine/OperationsAnalyse.h"
 #include "engine/OperationsAppel.h"
 #include "engine/RelancesMoteur.h"
