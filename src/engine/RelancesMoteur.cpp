@@ -55,6 +55,27 @@ std::optional<int> jourLu(const JSONValeur &v)
     return int(std::trunc(x));
 }
 
+// Only a running sequence can have a step due or to write: the script gets
+// those contacts alone (with `jour`, only those whose next step is due by
+// then), with what it reads of them, so that a large workspace does not
+// cross into the script whole: reading it there costs far more than here.
+QList<Contact> avecSequenceActive(const QList<Contact> &contacts, const std::optional<QString> &jour = std::nullopt)
+{
+    QList<Contact> r;
+    for (const Contact &c : contacts) {
+        if (!c.relance || !c.relance->estActive() || (jour && !c.relance->etapeSuivante(*jour)))
+            continue;
+        Contact reduit;
+        reduit.id = c.id;
+        reduit.prenom = c.prenom;
+        reduit.nom = c.nom;
+        reduit.etape = c.etape;
+        reduit.relance = c.relance;
+        r.append(reduit);
+    }
+    return r;
+}
+
 QString rythmeIllisible()
 {
     return QCoreApplication::translate("RelancesMoteur", "Rythme illisible.");
@@ -162,7 +183,8 @@ QStringList RelancesMoteur::apercuSuiteRelance(const SequenceRelance &sequence, 
 
 QList<RelanceDuJour> RelancesMoteur::relancesDuJour(const QList<Contact> &contacts, const QString &jour)
 {
-    const JSONValeur reponse = m_moteur.appelerJSON(QStringLiteral("relancesDuJour"), {texteJSON(contacts), jour});
+    const JSONValeur reponse = m_moteur.appelerJSON(QStringLiteral("relancesDuJour"),
+                                                    {texteJSON(avecSequenceActive(contacts, jour)), jour});
     QList<RelanceDuJour> liste;
     const std::optional<JSONValeur::Tableau> elements = reponse.elements();
     if (!elements)
@@ -179,7 +201,7 @@ QList<EtapeAEcrire> RelancesMoteur::etapesAEcrire(const QList<Contact> &contacts
     QList<EtapeAEcrire> liste;
     try {
         const JSONValeur reponse = m_moteur.appelerJSON(QStringLiteral("etapesAEcrire"),
-                                                        {texteJSON(contacts), quand(maintenant)});
+                                                        {texteJSON(avecSequenceActive(contacts)), quand(maintenant)});
         const std::optional<JSONValeur::Tableau> elements = reponse.elements();
         if (!elements)
             return liste;

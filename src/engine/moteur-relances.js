@@ -650,7 +650,8 @@ PartiesMoteur.push(function (noyau) {
         });
         liste.sort(function (a, b) {
             if (a.date !== b.date) return a.date < b.date ? -1 : 1;
-            return a.nom.localeCompare(b.nom) || (a.contactId < b.contactId ? -1 : 1);
+            if (a.nom !== b.nom) return a.nom < b.nom ? -1 : 1;
+            return a.contactId < b.contactId ? -1 : a.contactId > b.contactId ? 1 : 0;
         });
         return liste.map(function (x) { return { contactId: x.contactId, etapeId: x.etapeId, enRetard: x.enRetard }; });
     }
