@@ -5,6 +5,7 @@
 
 #include "engine/RelancesMoteur.h"
 #include "engine/TexteJSON.h"
+#include "model/Etat.h"
 #include "support/EnvironnementTest.h"
 #include "TextesRelances.h"
 
@@ -425,6 +426,57 @@ private slots:
         const QMap<QString, StatsRelances> chiffres = relances().statsRelances({c},
             json(donnees42));
         QCOMPARE(chiffres.value(QStringLiteral("u0")).envoyees, 4);
+    }
+
+    // Messages written later: near steps at once, far ones the day before;
+    // the writing payload, the written message, the guided demo sequence.
+    void redaction()
+    {
+        const std::optional<SequenceRelance> v = relances().normaliserRelances(
+            JSONValeur::objet({{"note", "x"}, {"etapes", JSONValeur::Tableau{}}}),
+            JSONValeur::objet({{"dateAppel", "2026-10-06"}, {"rythme", JSONValeur::Tableau{1, 3, 30}}}));
+        Contact c = contact(QStringLiteral("c1"), QStringLiteral("Ondine"));
+        c.relance = relances().activerRelance(*v, QStringLiteral("ap1"), QStringLiteral("2026-10-06T15:00:00.000Z"));
+        QStringList aEcrire;
+        for (const EtapeAEcrire &e : relances().etapesAEcrire({c}, QStringLiteral("2026-10-06T16:00:00.000Z")))
+            aEcrire.append(e.etapeId + QLatin1Char('@') + e.date);
+        QCOMPARE(aEcrire, (QStringList{"r1@2026-10-07", "r2@2026-10-09"}));
+        aEcrire.clear();
+        for (const EtapeAEcrire &e : relances().etapesAEcrire({c}, QStringLiteral("2026-11-04T08:00:00.000Z")))
+            aEcrire.append(e.etapeId);
+        QCOMPARE(aEcrire, (QStringList{"r1", "r2", "r3"}));
+
+        Etat etat;
+        etat.contacts = {c};
+        m_moteur->appeler(QStringLiteral("chargerEtat"), {texteJSON(etat)});
+        const JSONValeur p = relances().payloadRedaction(QStringLiteral("c1"), QStringLiteral("r3"), QStringLiteral("etape"));
+        QCOMPARE(p.valeur("etape")->valeur("date")->texte(), QStringLiteral("2026-11-05"));
+        QCOMPARE(p.valeur("contact")->valeur("prenom")->texte(), QStringLiteral("Ondine"));
+        QVERIFY(p.valeur("registre")->valeur("valeur"));
+        QCOMPARE(relances().payloadRedaction(QStringLiteral("c1"), QString(), QStringLiteral("rdv"))
+                     .valeur("mode")->texte(), QStringLiteral("rdv"));
+        QVERIFY(!refus([&] { relances().payloadRedaction(QStringLiteral("inconnu"), "r1", "etape"); }).isEmpty());
+
+        const SequenceRelance ecrite = relances().appliquerRedaction(
+            *c.relance, QStringLiteral("r3"), JSONValeur::objet({{"objet", "Suite"}, {"message", "Bonjour — on avance ?"}}),
+            QStringLiteral("2026-11-04T08:00:00.000Z"));
+        QCOMPARE(ecrite.etapes[2].message, QStringLiteral("Bonjour, on avance ?"));
+        QCOMPARE(ecrite.etapes[2].ecriteLe, QStringLiteral("2026-11-04T08:00:00.000Z"));
+        const SequenceRelance copier = relances().changerCanalRelance(ecrite, QStringLiteral("copier"));
+        QVERIFY(std::all_of(copier.etapes.cbegin(), copier.etapes.cend(), [](const EtapeRelance &e) { return e.canal == "copier"; }));
+        QVERIFY(!refus([&] { relances().changerCanalRelance(ecrite, QStringLiteral("sms")); }).isEmpty());
+
+        const JSONValeur demo = relances().relancesDemo(JSONValeur::objet(
+            {{"dateAppel", "2026-10-09"}, {"rythme", JSONValeur::Tableau{1, 3, 7}}, {"prenom", "Ondine"},
+             {"societe", "Ordival"}, {"signature", "Orsolo"}, {"langue", "fr"},
+             {"canaux", JSONValeur::objet({{"whatsapp", true}, {"email", false}})}}));
+        const std::optional<SequenceRelance> s = lireJSON<SequenceRelance>(demo.donneesJSON());
+        QVERIFY(s);
+        QCOMPARE(dates(*s), (QStringList{"2026-10-12", "2026-10-13", "2026-10-16"}));
+        for (const EtapeRelance &e : s->etapes) {
+            QVERIFY(e.message.contains(QStringLiteral("Ondine")) && e.message.endsWith(QStringLiteral("Orsolo")));
+            QCOMPARE(e.canal, QStringLiteral("whatsapp"));
+        }
     }
 
     void reglagesEtRythmes()
