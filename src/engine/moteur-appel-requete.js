@@ -345,8 +345,8 @@ PartiesMoteur.push(function (noyau) {
             system: systeme,
             messages: [{ role: "user", content: message }]
         };
-        // A schema may depend on the payload (a function of it).
-        var schema = typeof definition.schema === "function" ? definition.schema(payload) : definition.schema;
+        // A task whose answer depends on its payload (the steps asked for) gives its schema as a function.
+        var schema = typeof definition.schema === "function" ? definition.schema(payload, langue) : definition.schema;
         if (schema) {
             if (format === true) {
                 corps.output_config = { format: { type: "json_schema", schema: schema } };
