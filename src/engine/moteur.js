@@ -391,7 +391,7 @@ var Moteur = (function () {
     // One JSON text per language, built on first request.
     var donneesEnTexte = {};
 
-    return {
+    var api = {
 
         // ---- Language and state ----
 
@@ -449,4 +449,20 @@ var Moteur = (function () {
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
     };
+
+    // The operations written in the other parts of the script ("moteur-*.js")
+    // join the object. Each part registered a function in PARTIES_MOTEUR that
+    // receives read access to the language and the loaded state and returns
+    // its operations by name.
+    var interne = {
+        langue: function () { return langue; },
+        etat: function () { return etat; },
+        donnees: function () { return JSON.parse(api.donnees()); }
+    };
+    (typeof PARTIES_MOTEUR === "undefined" ? [] : PARTIES_MOTEUR).forEach(function (partie) {
+        var operations = partie(interne);
+        Object.keys(operations).forEach(function (nom) { api[nom] = operations[nom]; });
+    });
+
+    return api;
 })();
