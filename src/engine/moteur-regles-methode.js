@@ -45,11 +45,11 @@ var outilsRegles = (function () {
         return Array.isArray(v) ? v : [];
     }
 
-    // The non-empty trimmed texts of a list, at most `max` of them.
+    // The non-empty trimmed texts of a list (other elements skipped), at most `max` of them.
     function textes(v, max) {
         var r = [];
         liste(v).forEach(function (t) {
-            var x = rogne(t);
+            var x = typeof t === "string" ? rogne(t) : "";
             if (x && (max === undefined || r.length < max)) r.push(x);
         });
         return r;
