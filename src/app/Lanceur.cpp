@@ -4,7 +4,7 @@
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
 #include "app/SourcesReferentiels.h"
-#include "app/VerificationMoteur.h"
+#include "app/autotest/AutoTestMoteur.h"
 #include "platform/InstanceUnique.h"
 #include "platform/LangueApp.h"
 #include "ui/Polices.h"
@@ -42,8 +42,10 @@ std::optional<int> Lanceur::preparer()
     QQuickStyle::setStyle(QStringLiteral("Korvalis.Style"));
     enregistrerPolices();
     brancherSourcesReferentiels();
+    if (const std::optional<SourceScript> source = sourceScriptAutoTest(environnement))
+        Moteur::definirSourcePartagee(*source);
     if (const std::optional<int> sortie = Delegue::avantLancement(
-            environnement, [] { return verifierMoteurCharge(LangueApp::courante()); }))
+            environnement, [] { return lancerAutoTestMoteur(); }))
         return sortie;
 
     // A second launch hands its korvalis2 URLs to the running instance.

@@ -132,10 +132,30 @@ Moteur::Moteur(const SourceScript &source, const QString &langue, QObject *paren
 
 Moteur::~Moteur() = default;
 
+namespace {
+
+std::optional<SourceScript> &sourcePartagee()
+{
+    static std::optional<SourceScript> source;
+    return source;
+}
+
+} // namespace
+
+void Moteur::definirSourcePartagee(const SourceScript &source)
+{
+    if (!sourcePartagee())
+        sourcePartagee() = source;
+}
+
 Moteur &Moteur::partage()
 {
     // Never destroyed: the engine outlives every caller until the process ends.
-    static Moteur *const instance = new Moteur(SourceScript::ressource(), LangueApp::courante());
+    static Moteur *const instance = [] {
+        if (!sourcePartagee())
+            sourcePartagee() = SourceScript::ressource();
+        return new Moteur(*sourcePartagee(), LangueApp::courante());
+    }();
     return *instance;
 }
 

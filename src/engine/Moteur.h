@@ -33,7 +33,6 @@ struct EtapeFramework;
 struct FrameworkVente;
 struct IssueAnalyse;
 struct ItemEntendu;
-struct QualificationEntendue;
 
 /// Where the rules script is read from: the program's resource, a file, or
 /// a text given as it is (tests load missing or broken scripts this way).
@@ -65,6 +64,10 @@ public:
     /// The one shared engine, created on first use with the program's script
     /// and the interface language, never destroyed.
     static Moteur &partage();
+    /// The script the shared engine loads, to be set before its first use:
+    /// the self-test of a program started without its script (or with a
+    /// broken one) goes through here. Later calls change nothing.
+    static void definirSourcePartagee(const SourceScript &source);
 
     // ---- Call primitives ----
 
@@ -123,8 +126,6 @@ public:
 
     // ---- During a call: qualification, questions, phases (MoteurMethode.cpp) ----
 
-    QList<QualificationEntendue> detecterQualification(const QString &phrase, const QString &prenom);
-    int compterQuestions(const QString &phrase);
     QList<ItemEntendu> normaliserQualificationEntendue(const JSONValeur &entendus, const GrilleQualification &grille);
     QStringList normaliserQuestionsPosees(const JSONValeur &posees, const JSONValeur &aReperer);
     std::optional<QStringList> itemsDuType(const GrilleQualification &grille, const QString &typeAppel);

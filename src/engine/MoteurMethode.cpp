@@ -154,30 +154,6 @@ LimitesFichiers Moteur::limitesFichiers()
 
 // ---- During a call ----
 
-QList<QualificationEntendue> Moteur::detecterQualification(const QString &phrase, const QString &prenom)
-{
-    QList<QualificationEntendue> entendues;
-    try {
-        const JSONValeur contexte = JSONValeur::objet({{QStringLiteral("prenom"), prenom}});
-        entendues = decoderListeReponse<QualificationEntendue>(
-            appelerJSON(QStringLiteral("detecterQualification"), {phrase, contexte.texteJSON()}));
-    } catch (const ErreurMoteur &) {
-        return {};
-    }
-    entendues.removeIf([](const QualificationEntendue &q) { return q.valeur.isEmpty(); });
-    return entendues;
-}
-
-int Moteur::compterQuestions(const QString &phrase)
-{
-    try {
-        const QJSValue r = appeler(QStringLiteral("compterQuestions"), {phrase});
-        return entierReponse(r, 0);
-    } catch (const ErreurMoteur &) {
-        return 0;
-    }
-}
-
 QList<ItemEntendu> Moteur::normaliserQualificationEntendue(const JSONValeur &entendus, const GrilleQualification &grille)
 {
     try {

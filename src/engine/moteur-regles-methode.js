@@ -10,7 +10,7 @@
 // a call type, the grid in force): both sides must give the same answer for
 // every method and call type.
 
-var PARTIES_MOTEUR = typeof PARTIES_MOTEUR === "undefined" ? [] : PARTIES_MOTEUR;
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
 // Small helpers shared by the parts of the script written after this one.
 var outilsRegles = (function () {
@@ -74,17 +74,26 @@ var outilsRegles = (function () {
             .replace(/[^a-z0-9]/g, "_").replace(/_+/g, "_").replace(/^_+|_+$/g, "");
     }
 
+    // The reference data of the whole script (its `Moteur.donnees()`) in a
+    // language, read once: the registered parts run after the script loaded.
+    var donneesLues = {};
+
+    function donnees(langue) {
+        if (!donneesLues[langue]) donneesLues[langue] = JSON.parse(Moteur.donnees());
+        return donneesLues[langue];
+    }
+
     function copie(v) {
         return v === undefined ? undefined : JSON.parse(JSON.stringify(v));
     }
 
     return {
         estObjet: estObjet, lire: lire, texte: texte, rogne: rogne, liste: liste, textes: textes,
-        cle: cle, identifiant: identifiant, copie: copie
+        cle: cle, identifiant: identifiant, copie: copie, donnees: donnees
     };
 })();
 
-PARTIES_MOTEUR.push(function (interne) {
+PartiesMoteur.push(function (interne) {
     "use strict";
 
     var o = outilsRegles;
@@ -92,12 +101,8 @@ PARTIES_MOTEUR.push(function (interne) {
 
     // ---- Reference data, read once per language ----
 
-    var donneesParLangue = {};
-
     function donnees() {
-        var l = interne.langue();
-        if (!donneesParLangue[l]) donneesParLangue[l] = interne.donnees();
-        return donneesParLangue[l];
+        return o.donnees(interne.langue());
     }
 
     function typeAppel(id) {

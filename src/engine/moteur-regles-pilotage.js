@@ -5,9 +5,9 @@
 // newer correction by hand always wins), and the weight of an AI action in
 // the usage counter.
 
-var PARTIES_MOTEUR = typeof PARTIES_MOTEUR === "undefined" ? [] : PARTIES_MOTEUR;
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
-PARTIES_MOTEUR.push(function (interne) {
+PartiesMoteur.push(function (interne) {
     "use strict";
 
     var o = outilsRegles;

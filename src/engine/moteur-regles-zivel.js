@@ -9,9 +9,9 @@
 // memory tool keeps short lines the salesperson asked the assistant to
 // remember.
 
-var PARTIES_MOTEUR = typeof PARTIES_MOTEUR === "undefined" ? [] : PARTIES_MOTEUR;
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
-PARTIES_MOTEUR.push(function (interne) {
+PartiesMoteur.push(function (interne) {
     "use strict";
 
     var o = outilsRegles;
@@ -233,7 +233,7 @@ PARTIES_MOTEUR.push(function (interne) {
 
     // The call types that have their own follow-up rhythm: every type but meetings.
     function liste_types() {
-        var d = interne.donnees();
+        var d = outilsRegles.donnees(interne.langue());
         return liste(d.TYPES_APPEL).filter(function (t) { return t.famille !== "reunion"; });
     }
 
@@ -414,7 +414,7 @@ PARTIES_MOTEUR.push(function (interne) {
                 valeur += typeof c.valeur === "number" ? c.valeur : 0;
             }
         });
-        var ordre = liste(interne.donnees().ETAPES).map(function (x) { return x.id; });
+        var ordre = liste(outilsRegles.donnees(interne.langue()).ETAPES).map(function (x) { return x.id; });
         var etapes = Object.keys(parEtape).sort(function (a, b) { return ordre.indexOf(a) - ordre.indexOf(b); })
             .map(function (k) { return parEtape[k]; });
         return { contactsOuverts: total, valeurOuverte: valeur, etapes: etapes };
@@ -866,7 +866,7 @@ PARTIES_MOTEUR.push(function (interne) {
         zivelRequete: function (argTexte) {
             var arg = lire(argTexte);
             if (!estObjet(arg)) throw new Error("La demande de Zivel n'est pas un objet JSON.");
-            var modeles = liste(interne.donnees().MODELES).map(function (m) { return m.id; });
+            var modeles = liste(outilsRegles.donnees(interne.langue()).MODELES).map(function (m) { return m.id; });
             var modele = modeles.indexOf(arg.modele) >= 0 ? arg.modele : "claude-sonnet-5-5";
             return JSON.stringify({
                 model: modele,

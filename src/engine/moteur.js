@@ -391,6 +391,17 @@ var Moteur = (function () {
     // One JSON text per language, built on first request.
     var donneesEnTexte = {};
 
+    // What the other parts of the script see of this one: the texts of both
+    // languages, the language in force, the state last pushed and the
+    // reference tables (still holding their T(...) texts).
+    var noyau = {
+        T: T,
+        localiser: function (valeur) { return localiser(valeur, langue); },
+        langue: function () { return langue; },
+        etat: function () { return etat; },
+        donnees: DONNEES
+    };
+
     var api = {
 
         // ---- Language and state ----
@@ -448,21 +459,21 @@ var Moteur = (function () {
         }
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
+        // come from the parts registered in PartiesMoteur (below).
     };
 
-    // The operations written in the other parts of the script ("moteur-*.js")
-    // join the object. Each part registered a function in PARTIES_MOTEUR that
-    // receives read access to the language and the loaded state and returns
-    // its operations by name.
-    var interne = {
-        langue: function () { return langue; },
-        etat: function () { return etat; },
-        donnees: function () { return JSON.parse(api.donnees()); }
-    };
-    (typeof PARTIES_MOTEUR === "undefined" ? [] : PARTIES_MOTEUR).forEach(function (partie) {
-        var operations = partie(interne);
-        Object.keys(operations).forEach(function (nom) { api[nom] = operations[nom]; });
+    // Every part of the script written in a "moteur-*.js" file registers a
+    // function in PartiesMoteur; given the core, it returns the functions it
+    // adds to `Moteur`. A name given twice is a mistake caught at load.
+    var parties = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
+    parties.forEach(function (partie) {
+        var fonctions = partie(noyau);
+        Object.keys(fonctions).forEach(function (nom) {
+            if (Object.prototype.hasOwnProperty.call(api, nom)) {
+                throw new Error("Fonction du moteur définie deux fois : " + nom);
+            }
+            api[nom] = fonctions[nom];
+        });
     });
-
     return api;
 })();
