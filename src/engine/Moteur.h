@@ -14,8 +14,8 @@
 #include "engine/ErreurMoteur.h"
 #include "engine/EtatPourMoteur.h"
 #include "engine/ResultatsOperations.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QHash>

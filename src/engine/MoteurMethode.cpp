@@ -7,11 +7,11 @@
 
 #include "engine/Moteur.h"
 
-#include "engine/BriefQualification.h"
+#include "model/method/BriefQualification.h"
 #include "engine/DecodageReponse.h"
-#include "engine/EtapeFramework.h"
-#include "engine/FrameworkVente.h"
-#include "engine/ItemEntendu.h"
+#include "model/method/EtapeFramework.h"
+#include "model/method/FrameworkVente.h"
+#include "model/method/ItemEntendu.h"
 #include "engine/TexteJSON.h"
 #include "model/Brief.h"
 #include "model/PartiesAnalyse.h"

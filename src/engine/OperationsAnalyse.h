@@ -9,15 +9,15 @@
 // beside them. Every operation passes `ErreurMoteur` (and the encoders'
 // `ErreurEncodageJSON`) on: a failed analysis changes nothing stored.
 
-#include "call/CompteRendu.h"
-#include "engine/FrameworkVente.h"
+#include "model/call/CompteRendu.h"
+#include "model/method/FrameworkVente.h"
 #include "engine/Moteur.h"
 #include "model/Analyse.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
 #include "model/Interaction.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "engine/OperationsAppel.h"
 
 #include "engine/TexteJSON.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 #include <QCoreApplication>
 

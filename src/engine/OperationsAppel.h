@@ -11,11 +11,11 @@
 // each one says. The others pass `ErreurMoteur` on.
 
 #include "engine/Moteur.h"
-#include "engine/ItemEntendu.h"
+#include "model/method/ItemEntendu.h"
 #include "model/Brief.h"
 #include "model/ElementsAppel.h"
-#include "model/JSONValeur.h"
-#include "demarchage/AppelDemarchage.h"
+#include "ground/JSONValeur.h"
+#include "model/demarchage/AppelDemarchage.h"
 
 #include <QDateTime>
 #include <QList>

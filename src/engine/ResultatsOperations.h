@@ -5,8 +5,8 @@
 // pasted text with its advice, the file limits of a pasted sales process,
 // and what the assistant's validation, apply and memory steps give back.
 
-#include "engine/GrilleQualification.h"
-#include "model/JSONValeur.h"
+#include "model/method/GrilleQualification.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // plain JSON.
 
 #include "engine/TexteJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 /// Throws `ErreurEncodageJSON` when the record cannot be encoded.
 template<typename T>

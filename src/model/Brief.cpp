@@ -1,30 +1,27 @@
 #include "model/Brief.h"
 
+#include "ground/ChampsJSON.h"
+
 // ---- QuestionCle ----
+
+namespace {
+constexpr std::array champsQuestionCle{
+    champ<&QuestionCle::question>("question"),
+    champ<&QuestionCle::tag>("tag"),
+    champ<&QuestionCle::itemId>("itemId"),
+    champ<&QuestionCle::etapeId>("etapeId"),
+    champ<&QuestionCle::motsCles>("motsCles"),
+};
+} // namespace
 
 std::optional<QuestionCle> QuestionCle::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionCle r;
-    r.question = l.decoderTexteSouple("question");
-    r.tag = l.decoderTexteSouple("tag");
-    r.itemId = l.decoderTexteSouple("itemId");
-    r.etapeId = l.decoderTexteSouple("etapeId");
-    r.motsCles = l.decoderTexteSouple("motsCles");
-    return r;
+    return lireEnregistrement(v, champsQuestionCle);
 }
 
 void QuestionCle::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("question", question);
-    e.champ("tag", tag);
-    e.champ("itemId", itemId);
-    e.champ("etapeId", etapeId);
-    e.champ("motsCles", motsCles);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionCle);
 }
 
 // ---- BriefEtape ----
@@ -58,23 +55,21 @@ void BriefEtape::versJSON(EcrivainJSON &e) const
 
 // ---- ObjectionProbable ----
 
+namespace {
+constexpr std::array champsObjectionProbable{
+    champ<&ObjectionProbable::objection>("objection"),
+    champ<&ObjectionProbable::parade>("parade"),
+};
+} // namespace
+
 std::optional<ObjectionProbable> ObjectionProbable::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ObjectionProbable r;
-    r.objection = l.decoderTexteSouple("objection");
-    r.parade = l.decoderTexteSouple("parade");
-    return r;
+    return lireEnregistrement(v, champsObjectionProbable);
 }
 
 void ObjectionProbable::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objection", objection);
-    e.champ("parade", parade);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsObjectionProbable);
 }
 
 // ---- Brief ----

@@ -1,5 +1,7 @@
 #include "model/ElementsAppel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -57,54 +59,44 @@ void Segment::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsAide{
+    champ<&Aide::id>("id"),
+    champ<&Aide::tache>("tache"),
+    champ<&Aide::tMs>("tMs"),
+    champ<&Aide::demande>("demande"),
+    champ<&Aide::resultat>("resultat", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.resultat = l.souple<JSONValeur>(cle).value_or(JSONValeur()); }),
+    champ<&Aide::utile>("utile"),
+    champ<&Aide::modele>("modele"),
+};
+} // namespace
+
 std::optional<Aide> Aide::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Aide a;
-    a.id = l.decoderTexteSouple("id");
-    a.tache = l.decoderTexteSouple("tache");
-    a.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    a.demande = l.decoderTexteSouple("demande");
-    a.resultat = l.souple<JSONValeur>("resultat").value_or(JSONValeur());
-    a.utile = l.decoderBooleenStrict("utile");
-    a.modele = l.decoderTexteOptionnel("modele");
-    return a;
+    return lireEnregistrement(v, champsAide);
 }
 
 void Aide::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("tache", tache);
-    e.champ("tMs", tMs);
-    e.champ("demande", demande);
-    e.champ("resultat", resultat);
-    e.champ("utile", utile);
-    e.champ("modele", modele);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsAide);
 }
+
+namespace {
+constexpr std::array champsDetection{
+    champ<&Detection::tMs>("tMs"),
+    champ<&Detection::categorie>("categorie"),
+    champ<&Detection::extrait>("extrait"),
+};
+} // namespace
 
 std::optional<Detection> Detection::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Detection d;
-    d.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    d.categorie = l.decoderTexteSouple("categorie", QStringLiteral("autre"));
-    d.extrait = l.decoderTexteSouple("extrait");
-    return d;
+    return lireEnregistrement(v, champsDetection);
 }
 
 void Detection::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("tMs", tMs);
-    e.champ("categorie", categorie);
-    e.champ("extrait", extrait);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsDetection);
 }
 
 std::optional<Metriques> Metriques::depuisJSON(const NoeudJSON &v)
@@ -204,27 +196,23 @@ void NoteAppel::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsPonctualiteAppel{
+    champ<&PonctualiteAppel::rdvDebut>("rdvDebut"),
+    champ<&PonctualiteAppel::retardCommercialSec>("retardCommercialSec"),
+    champ<&PonctualiteAppel::premiereParoleProspectMs>("premiereParoleProspectMs"),
+    champ<&PonctualiteAppel::prospectAbsent>("prospectAbsent"),
+    champ<&PonctualiteAppel::prospectInconnu>("prospectInconnu"),
+};
+} // namespace
+
 std::optional<PonctualiteAppel> PonctualiteAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    PonctualiteAppel p;
-    p.rdvDebut = l.decoderTexteOptionnel("rdvDebut");
-    p.retardCommercialSec = l.decoderEntierSouple("retardCommercialSec");
-    p.premiereParoleProspectMs = l.decoderEntierSouple("premiereParoleProspectMs");
-    p.prospectAbsent = l.decoderBooleenSouple("prospectAbsent", false);
-    p.prospectInconnu = l.decoderBooleenStrict("prospectInconnu");
-    return p;
+    return lireEnregistrement(v, champsPonctualiteAppel);
 }
 
 void PonctualiteAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("rdvDebut", rdvDebut);
-    e.champ("retardCommercialSec", retardCommercialSec);
-    e.champ("premiereParoleProspectMs", premiereParoleProspectMs);
-    e.champ("prospectAbsent", prospectAbsent);
-    e.champ("prospectInconnu", prospectInconnu);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPonctualiteAppel);
 }
+

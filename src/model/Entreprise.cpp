@@ -1,87 +1,75 @@
 #include "model/Entreprise.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/CouleurOffre.h"
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 
 #include <QHashFunctions>
 
 // ---- Positionnement ----
 
+namespace {
+constexpr std::array champsPositionnement{
+    champ<&Positionnement::avantage>("avantage"),
+    champ<&Positionnement::marche>("marche"),
+    champ<&Positionnement::expertise>("expertise"),
+    champ<&Positionnement::aimer>("aimer"),
+};
+} // namespace
+
 std::optional<Positionnement> Positionnement::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Positionnement r;
-    r.avantage = l.decoderTexteSouple("avantage");
-    r.marche = l.decoderTexteSouple("marche");
-    r.expertise = l.decoderTexteSouple("expertise");
-    r.aimer = l.decoderTexteSouple("aimer");
-    return r;
+    return lireEnregistrement(v, champsPositionnement);
 }
 
 void Positionnement::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("avantage", avantage);
-    e.champ("marche", marche);
-    e.champ("expertise", expertise);
-    e.champ("aimer", aimer);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPositionnement);
 }
 
 // ---- Offre ----
 
+namespace {
+constexpr std::array champsOffre{
+    champ<&Offre::nom>("nom"),
+    champ<&Offre::description>("description"),
+    champ<&Offre::prix>("prix"),
+    champ<&Offre::cycleVente>("cycleVente"),
+    champ<&Offre::promesse>("promesse"),
+    champ<&Offre::positionnement>("positionnement", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.positionnement = l.souple<Positionnement>(cle).value_or(Positionnement()); }),
+};
+} // namespace
+
 std::optional<Offre> Offre::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Offre r;
-    r.nom = l.decoderTexteSouple("nom");
-    r.description = l.decoderTexteSouple("description");
-    r.prix = l.decoderTexteSouple("prix");
-    r.cycleVente = l.decoderTexteSouple("cycleVente");
-    r.promesse = l.decoderTexteSouple("promesse");
-    r.positionnement = l.souple<Positionnement>("positionnement").value_or(Positionnement());
-    return r;
+    return lireEnregistrement(v, champsOffre);
 }
 
 void Offre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("description", description);
-    e.champ("prix", prix);
-    e.champ("cycleVente", cycleVente);
-    e.champ("promesse", promesse);
-    e.champ("positionnement", positionnement);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsOffre);
 }
 
 // ---- ReperesOffre ----
 
+namespace {
+constexpr std::array champsReperesOffre{
+    champ<&ReperesOffre::nomCourt>("nomCourt"),
+    champ<&ReperesOffre::couleur>("couleur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple(cle), CouleurOffre::Bleu); }),
+    champ<&ReperesOffre::langue>("langue"),
+    champ<&ReperesOffre::registre>("registre", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel(cle)); }),
+};
+} // namespace
+
 std::optional<ReperesOffre> ReperesOffre::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReperesOffre r;
-    r.nomCourt = l.decoderTexteSouple("nomCourt");
-    r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple("couleur"), CouleurOffre::Bleu);
-    r.langue = l.decoderTexteOptionnel("langue");
-    r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel("registre"));
-    return r;
+    return lireEnregistrement(v, champsReperesOffre);
 }
 
 void ReperesOffre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nomCourt", nomCourt);
-    e.champ("couleur", couleur);
-    e.champ("langue", langue);
-    e.champ("registre", registre);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReperesOffre);
 }
 
 size_t qHash(const ReperesOffre &r, size_t seed)

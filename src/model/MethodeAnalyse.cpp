@@ -1,5 +1,7 @@
 #include "model/MethodeAnalyse.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,42 +30,38 @@ double valeurEtape(const EtapeMethode &etape)
 
 } // namespace
 
+namespace {
+constexpr std::array champsCritereEtape{
+    champ<&CritereEtape::texte>("texte"),
+    champ<&CritereEtape::rempli>("rempli"),
+};
+} // namespace
+
 std::optional<CritereEtape> CritereEtape::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    CritereEtape c;
-    c.texte = l.decoderTexteSouple("texte");
-    c.rempli = l.decoderBooleenSouple("rempli", false);
-    return c;
+    return lireEnregistrement(v, champsCritereEtape);
 }
 
 void CritereEtape::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("rempli", rempli);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCritereEtape);
 }
+
+namespace {
+constexpr std::array champsQuestionEtapeAnalyse{
+    champ<&QuestionEtapeAnalyse::texte>("texte"),
+    champ<&QuestionEtapeAnalyse::posee>("posee"),
+};
+} // namespace
 
 std::optional<QuestionEtapeAnalyse> QuestionEtapeAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionEtapeAnalyse q;
-    q.texte = l.decoderTexteSouple("texte");
-    q.posee = l.decoderBooleenSouple("posee", false);
-    return q;
+    return lireEnregistrement(v, champsQuestionEtapeAnalyse);
 }
 
 void QuestionEtapeAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("posee", posee);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionEtapeAnalyse);
 }
 
 bool EtapeMethode::estCouverte() const

@@ -1,5 +1,7 @@
 #include "model/ProfilDepuisTexte.h"
 
+#include "ground/ChampsJSON.h"
+
 ProfilDepuisTexte ProfilDepuisTexte::vide()
 {
     // The empty records are what their readers give for an empty object
@@ -34,19 +36,19 @@ void ProfilDepuisTexte::versJSON(EcrivainJSON &e) const
     e.finObjet();
 }
 
+namespace {
+constexpr std::array champsReponsesObjections{
+    champ<&ReponsesObjections::objections>("objections"),
+};
+} // namespace
+
 std::optional<ReponsesObjections> ReponsesObjections::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReponsesObjections r;
-    r.objections = l.decoderListeSouple<ObjectionLib>("objections");
-    return r;
+    return lireEnregistrement(v, champsReponsesObjections);
 }
 
 void ReponsesObjections::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objections", objections);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReponsesObjections);
 }
+

@@ -1,5 +1,5 @@
-#include "engine/EtapeFramework.h"
-#include "engine/FrameworkVente.h"
+#include "model/method/EtapeFramework.h"
+#include "model/method/FrameworkVente.h"
 #include "engine/Moteur.h"
 #include "model/Brief.h"
 #include "model/PartiesAnalyse.h"

@@ -16,7 +16,7 @@
 #include "model/Appel.h"
 #include "model/ElementsAppel.h"
 #include "model/Etat.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "model/ScenarioDemo.h"
 
 #include <QList>

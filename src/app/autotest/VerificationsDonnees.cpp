@@ -8,7 +8,7 @@
 #include "engine/OperationsAppel.h"
 #include "engine/ValeurJSON.h"
 #include "engine/VueEtatMoteur.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 #include <cmath>
 

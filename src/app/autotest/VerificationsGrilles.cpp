@@ -6,13 +6,13 @@
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/Catalogue.h"
-#include "engine/FrameworkVente.h"
-#include "engine/ModeleCycle.h"
-#include "engine/ModeleDeroule.h"
-#include "engine/ReferentielVente.h"
+#include "model/method/FrameworkVente.h"
+#include "model/method/ModeleCycle.h"
+#include "model/method/ModeleDeroule.h"
+#include "model/method/ReferentielVente.h"
 #include "engine/TexteJSON.h"
-#include "model/DocumentJSON.h"
-#include "platform/LangueApp.h"
+#include "ground/DocumentJSON.h"
+#include "ground/LangueApp.h"
 
 namespace {
 
