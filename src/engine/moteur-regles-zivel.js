@@ -171,7 +171,7 @@ PartiesMoteur.push(function (interne) {
     function reglagesModifiables() {
         var s = "Souffleur", n = "Notifications", a = "Appels", p = "Profil", e = "Entreprise et offre",
             q = "Méthode", z = "Zivel", rl = "Relances", ob = "Objectifs";
-        var liste = [
+        var l = [
             r("vignette.theme", "Thème du souffleur", s, "choix", ["sombre", "clair"]),
             r("vignette.taille_texte", "Taille du texte du souffleur", s, "choix", ["petit", "moyen", "grand"]),
             r("vignette.opacite", "Opacité du souffleur (%)", s, "nombre"),
@@ -208,12 +208,10 @@ PartiesMoteur.push(function (interne) {
             r("zivel.memoire", "Mémoire de Zivel", z, "booleen"),
             r("relances.rythme", "Rythme des relances (jours)", rl, "jours")
         ];
-        var types = liste.length;
-        var catalogue = liste_types();
-        catalogue.forEach(function (t) {
-            liste.push(r("relances.rythme_" + t.id, "Rythme des relances : " + t.label, rl, "jours"));
+        typesAvecRythme().forEach(function (t) {
+            l.push(r("relances.rythme_" + t.id, "Rythme des relances : " + t.label, rl, "jours"));
         });
-        liste.push(r("relances.lien_rdv", "Lien de prise de rendez-vous", rl, "texte"),
+        l.push(r("relances.lien_rdv", "Lien de prise de rendez-vous", rl, "texte"),
                    r("relances.activation_auto", "Relances activées d'office", rl, "booleen"),
                    r("relances.nouveaute", "Ajouter une nouveauté de l'offre", rl, "ajout"),
                    r("relances.ressource", "Ajouter une ressource (titre | lien | quand)", rl, "ajout"));
@@ -221,18 +219,17 @@ PartiesMoteur.push(function (interne) {
          ["brief", "Brief avant l'appel"], ["commentaire", "Commentaire du manager"], ["rapport", "Rapport de la semaine"],
          ["alerte_equipe", "Alerte de l'équipe"], ["resume_equipe", "Résumé de l'équipe"],
          ["invitation", "Invitation dans une équipe"]].forEach(function (x) {
-            liste.push(r("notifications." + x[0], "Notification : " + x[1], n, "booleen"));
+            l.push(r("notifications." + x[0], "Notification : " + x[1], n, "booleen"));
         });
         [["appels_semaine", "Appels par semaine"], ["questions_par_appel", "Questions par appel"],
          ["part_parole_max", "Part de parole maximale (%)"], ["score_moyen", "Note moyenne visée"]].forEach(function (x) {
-            liste.push(r("objectifs." + x[0], "Objectif : " + x[1], ob, "nombre"));
+            l.push(r("objectifs." + x[0], "Objectif : " + x[1], ob, "nombre"));
         });
-        void types;
-        return liste;
+        return l;
     }
 
     // The call types that have their own follow-up rhythm: every type but meetings.
-    function liste_types() {
+    function typesAvecRythme() {
         var d = outilsRegles.donnees(interne.langue());
         return liste(d.TYPES_APPEL).filter(function (t) { return t.famille !== "reunion"; });
     }
