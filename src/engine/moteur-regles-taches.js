@@ -15,7 +15,6 @@
     var estObjet = o.estObjet, rogne = o.rogne, liste = o.liste;
 
     function chaine() { return { type: "string" }; }
-    function textes() { return { type: "array", items: { type: "string" } }; }
     function objet(proprietes) {
         return { type: "object", properties: proprietes, required: Object.keys(proprietes), additionalProperties: false };
     }
@@ -47,8 +46,13 @@
                 p.section("ÉTAPES À GUIDER (etapeId entre crochets)", demandees.join("\n")) +
                 "Écrivez le guide de ces étapes.";
         },
-        schema: objet({ etapes: { type: "array", items: objet({ etapeId: chaine(), objectif: chaine(), questions: textes(),
-                                                                transition: chaine() }) } }),
+        // Each guide names one of the requested steps, and only those.
+        schema: function (payload) {
+            var ids = etapesDemandees(payload).map(function (e) { return rogne(e.id); });
+            return objet({ etapes: { type: "array", items: objet({
+                etapeId: { type: "string", "enum": ids }, objectif: chaine(),
+                questions: { type: "array", items: { type: "string" }, maxItems: 3 }, transition: chaine() }) } });
+        },
         maxTokens: 2000, effort: "medium",
         demo: function (payload) {
             return { etapes: etapesDemandees(payload).map(function (e) {

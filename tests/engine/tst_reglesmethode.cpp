@@ -339,7 +339,10 @@ private slots:
         const QString message = requete.corps.valeur("messages")->element(0)->valeur("content")->texte();
         QVERIFY(message.contains(QStringLiteral("[%1] Suite datée").arg(id)));
         QVERIFY(!message.contains(QStringLiteral("[%1]").arg(n.etapes[0].id)));
-        QVERIFY(requete.corps.valeur("output_config")->valeur("format")->valeur("schema")->valeur("properties")->valeur("etapes"));
+        const JSONValeur etapeId = *requete.corps.valeur("output_config")->valeur("format")->valeur("schema")
+                                        ->valeur("properties")->valeur("etapes")->valeur("items")
+                                        ->valeur("properties")->valeur("etapeId");
+        QCOMPARE(etapeId.valeur("enum")->textes(), QStringList{id});
 
         const std::optional<JSONValeur> reponse = JSONValeur::depuisTexte(QStringLiteral(
             R"({"etapes":[{"etapeId":"%1","objectif":"Dater","questions":["a","b","c","d"],"transition":"Fin"},
