@@ -355,6 +355,7 @@ void Moteur::chargerEtat(const EtatPourMoteur &etat, const QString &offreId, boo
     }
 
     m_derniereOffreChargee = etat.offreIdExistant(offreId);
+    ++m_poussees;
     appeler(QStringLiteral("chargerEtat"), {texte});
 }
 

@@ -166,6 +166,9 @@ public:
     void chargerEtatPourAppel(const EtatPourMoteur &etat, const std::optional<AppelPourMoteur> &appel);
     /// The offer whose state was last pushed; empty at creation.
     const QString &derniereOffreChargee() const { return m_derniereOffreChargee; }
+    /// How many state pushes reached the script so far: a mirror of the
+    /// pushed state knows from it whether someone else pushed meanwhile.
+    quint64 nombrePoussees() const { return m_poussees; }
 
     // ---- Corrected clock ----
 
@@ -204,6 +207,7 @@ private:
     QHash<QString, QString> m_cachePhases;
     std::optional<QString> m_erreurChargement;
     QString m_derniereOffreChargee;
+    quint64 m_poussees = 0;
     QString m_langue;
     double m_decalageHorloge = 0;
     std::function<QDateTime()> m_horloge;

@@ -152,4 +152,13 @@ QString normaliserLien(Moteur &moteur, const QString &lien) noexcept
     }
 }
 
+QString texteRelance(Moteur &moteur, const EtapeRelance &etape) noexcept
+{
+    try {
+        return moteur.appeler(QStringLiteral("texteRelance"), {texteJSON(etape)}).toString();
+    } catch (...) {
+        return etape.message;
+    }
+}
+
 } // namespace moteur

@@ -14,6 +14,7 @@
 #include "model/method/ItemEntendu.h"
 #include "model/Brief.h"
 #include "model/ElementsAppel.h"
+#include "model/SequenceRelance.h"
 #include "ground/JSONValeur.h"
 #include "model/demarchage/AppelDemarchage.h"
 
@@ -98,5 +99,9 @@ std::optional<QString> resoudreEcheance(Moteur &moteur, const QString &texte,
 
 /// "normaliserLien": a link typed by the user, cleaned; the empty text on failure.
 QString normaliserLien(Moteur &moteur, const QString &lien) noexcept;
+
+/// "texteRelance": the display text of a follow-up step; the step's own
+/// message on any failure.
+QString texteRelance(Moteur &moteur, const EtapeRelance &etape) noexcept;
 
 } // namespace moteur

@@ -10,6 +10,8 @@
 // (a JSON schema of the answer, or null), `maxTokens` and `effort` ("low",
 // "medium" or "high" for models that take one).
 
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
+
 var TachesIA = (function () {
     "use strict";
     var taches = {};
@@ -135,30 +137,6 @@ PartiesMoteur.push(function (noyau) {
             objectionsProbables: listeDe(objetSchema({ objection: chaine(), parade: chaine() })),
             questions: listeDe(chaine()), objectifMesurable: chaine(), ouverture: chaine(),
             questionsCles: listeDe(objetSchema({ question: chaine(), tag: chaine() }))
-        }),
-        analyse: objetSchema({
-            score: { type: "integer" }, verdict: chaine(), sentiment: { type: "number" }, resume: chaine(),
-            dimensions: objetSchema({
-                decouverte: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() }),
-                engagement: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() }),
-                valeur: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() }),
-                ecoute: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() }),
-                objections: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() }),
-                closing: objetSchema({ score: { type: "integer" }, commentaire: chaine(), preuve: chaine() })
-            }),
-            objections: listeDe(objetSchema({ libelle: chaine(), categorie: chaine(), tMs: { type: "integer" },
-                                              traitement: { type: "string", enum: ["oui", "partiel", "non"] },
-                                              reponseDonnee: chaine(), meilleureReponse: chaine() })),
-            moments: listeDe(objetSchema({ tMs: { type: "integer" }, type: chaine(), texte: chaine() })),
-            questionsOubliees: listeDe(chaine()),
-            questionsQuiMarchent: listeDe(objetSchema({ question: chaine(), categorie: chaine(), info: chaine() })),
-            prochainesEtapes: listeDe(objetSchema({ action: chaine(), responsable: chaine(), echeance: chaine() })),
-            email: objetSchema({ objet: chaine(), corps: chaine() }),
-            coaching: objetSchema({ pointFort: chaine(), aTravailler: chaine(), conseil: chaine() }),
-            crm: objetSchema({ etapeSuggeree: chaine(), probabilite: { type: "integer" }, resumeInteraction: chaine(),
-                               prochaineAction: chaine(),
-                               champs: objetSchema({ budget: chaine(), decideur: chaine(), echeance: chaine(),
-                                                     douleur: chaine() }) })
         }),
         compte_rendu: objetSchema({
             titre: chaine(), resume: chaine(), decisions: listeDe(chaine()), pointsOuverts: listeDe(chaine()),

@@ -5,6 +5,8 @@
 // voice under its own name, the prospect's last sentence, the detection and
 // the request of the moment, and the helps already given.
 
+var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
+
 PartiesMoteur.push(function (noyau) {
     "use strict";
 

@@ -1,6 +1,7 @@
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/ErreurMoteur.h"
+#include "ground/ModeAutoTest.h"
 #include "engine/TexteJSON.h"
 #include "store/ErreurStore.h"
 
@@ -190,7 +191,7 @@ bool lancerAutoTestMoteur()
 
 std::optional<SourceScript> sourceScriptAutoTest(const QProcessEnvironment &environnement)
 {
-    if (environnement.value(QStringLiteral("KV_TEST_MOTEUR")) != QLatin1String("1"))
+    if (!autoTestMoteurDemande(environnement))
         return std::nullopt;
     const QString cas = environnement.value(QStringLiteral("KV_TEST_MOTEUR_SCRIPT"));
     if (cas == QLatin1String("absent"))

@@ -97,6 +97,10 @@ QString listeCitee(const QStringList &textes);
 /// empty when the value is no object.
 QString clesTriees(const JSONValeur &valeur, const QString &separateur);
 
+/// The lost paths of check 3: every path of `brut` whose non-null value does
+/// not come back in `relu`, appended to `perdus`.
+void comparerJSON(const JSONValeur &brut, const JSONValeur &relu, const QString &chemin, QStringList &perdus);
+
 /// The whole self-test on `moteur` with the checks of `registre`; true when
 /// no check failed.
 bool lancerAutoTestMoteur(Moteur &moteur, const RegistreAutoTest &registre, std::FILE *sortie = stdout);
