@@ -139,10 +139,3 @@ RegistreEffectif RegistreMoteur::registreEffectif(const std::optional<RegistreCo
     }
     return r;
 }
-
-JSONValeur RegistreMoteur::zivelContexteAppel(const QString &appelId, const std::optional<QList<Segment>> &transcript)
-{
-    return m_moteur.appelerJSON(QStringLiteral("zivelContexteAppel"),
-                                {appelId, transcript ? ArgumentMoteur(texteSegments(*transcript))
-                                                     : ArgumentMoteur(nullptr)});
-}

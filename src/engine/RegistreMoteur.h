@@ -34,9 +34,6 @@ public:
     RegistreEffectif registreEffectif(const std::optional<RegistreContact> &memoire,
                                       const std::optional<RegistreDetecte> &detection,
                                       const std::optional<QString> &force, const QString &langue);
-    /// What the assistant is told of a call (its register under "registre");
-    /// the stored call's transcript unless one is given. Passes failures on.
-    JSONValeur zivelContexteAppel(const QString &appelId, const std::optional<QList<Segment>> &transcript);
 
 private:
     Moteur &m_moteur;

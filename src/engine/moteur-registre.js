@@ -221,30 +221,6 @@ PartiesMoteur.push(function (noyau) {
         return (Array.isArray(liste) ? liste : []).filter(function (x) { return x && x.id === id; })[0] || null;
     }
 
-    // What the assistant gets during a call: the call, its contact and the
-    // register in force for it.
-    function zivelContexteAppel(appelId, transcript) {
-        var etat = noyau.etat() || {};
-        var appel = trouver(etat.appels, appelId);
-        var contact = appel && appel.contactId ? trouver(etat.contacts, appel.contactId) : null;
-        var segments = Array.isArray(transcript) ? transcript : appel ? appel.transcript : [];
-        var langue = (appel && appel.langue) || "fr";
-        var d = detecter(segmentsDe(segments), langue);
-        var eff = effectifPourContact(contact, d, null, langue);
-        var r = {
-            appel: appel ? { id: appel.id, type: appel.type, objectif: texte(appel.objectif), langue: langue,
-                             debut: texte(appel.debut) } : { id: texte(appelId) },
-            contact: contact ? { id: contact.id, prenom: texte(contact.prenom), nom: texte(contact.nom),
-                                 poste: texte(contact.poste), societe: texte(contact.societe), etape: texte(contact.etape) } : null,
-            registre: eff,
-            consigneRegistre: ligne(eff),
-            transcript: (Array.isArray(segments) ? segments : []).slice(-40).map(function (s) {
-                return { locuteur: s.locuteur, texte: s.texte };
-            })
-        };
-        return r;
-    }
-
     // ---- Where the register joins the prompts, the analysis and its effects ----
 
     function langueDe(c) {
@@ -273,6 +249,20 @@ PartiesMoteur.push(function (noyau) {
         CompletionsMoteur.ajouter("effetsAnalyse", function (contact, infos) {
             var m = apresAppel(contact, infos.appel);
             if (m) contact.registre = m;
+        });
+        // The assistant asked during a call knows the register of that call:
+        // heard in its transcript (the one given, else the stored one), else
+        // the contact's.
+        CompletionsMoteur.ajouter("zivelContexteAppel", function (contexte, infos) {
+            var etat = noyau.etat() || {};
+            var appel = infos.appel || null;
+            var contact = appel && appel.contactId ? trouver(etat.contacts, appel.contactId) : null;
+            var segments = Array.isArray(infos.transcript) ? infos.transcript : appel ? appel.transcript : [];
+            var langue = (appel && appel.langue) || "fr";
+            var eff = effectifPourContact(contact, detecter(segmentsDe(segments), langue), null, langue);
+            contexte.registre = eff;
+            var l = ligne(eff);
+            if (l) contexte.consigneRegistre = l;
         });
         CompletionsMoteur.ajouter("payloadLive", function (payload, infos) {
             var demande = infos.demande || {};
@@ -336,10 +326,6 @@ PartiesMoteur.push(function (noyau) {
         },
         libelleRegistre: function (eff) {
             return JSON.stringify(libelle(lireObjet(eff) || {}));
-        },
-        zivelContexteAppel: function (appelId, transcript) {
-            var t = transcript === null || transcript === undefined ? null : JSON.parse(transcript);
-            return JSON.stringify(zivelContexteAppel(appelId, t));
         }
     };
 

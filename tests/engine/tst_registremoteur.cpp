@@ -205,11 +205,13 @@ private slots:
         a.transcript = informel;
         etat.appels = {a};
         m_moteur->appeler(QStringLiteral("chargerEtat"), {texteJSON(etat)});
-        RegistreMoteur r(*m_moteur);
-        const JSONValeur z = r.zivelContexteAppel(QStringLiteral("ap_1"), std::nullopt);
+        const JSONValeur z = m_moteur->zivelContexteAppel(QStringLiteral("ap_1"), std::nullopt);
         QCOMPARE(z.valeur("registre")->valeur("valeur")->texte(), QStringLiteral("tu"));
         QVERIFY(z.valeur("consigneRegistre")->texte().startsWith(QStringLiteral("REGISTRE AVEC LE PROSPECT : tutoiement (repéré dans cet appel)")));
-        const JSONValeur f = r.zivelContexteAppel(QStringLiteral("ap_1"), formel);
+        JSONValeur::Tableau segments;
+        for (const Segment &x : formel)
+            segments.append(JSONValeur::objet({{"locuteur", x.locuteur}, {"texte", x.texte}, {"debutMs", x.debutMs}}));
+        const JSONValeur f = m_moteur->zivelContexteAppel(QStringLiteral("ap_1"), JSONValeur(segments));
         QCOMPARE(f.valeur("registre")->valeur("valeur")->texte(), QStringLiteral("vous"));
     }
 

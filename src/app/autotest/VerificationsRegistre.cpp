@@ -209,7 +209,7 @@ QString registre(Moteur &moteur, const Etat &etat)
                && e->contact.registre->appelId == QStringLiteral("ap_registre"),
            QStringLiteral("fiche du contact : tutoiement noté après l'analyse"));
 
-    const JSONValeur z = r.zivelContexteAppel(k.id, std::nullopt);
+    const JSONValeur z = moteur.zivelContexteAppel(k.id, std::nullopt);
     exiger(estTexte(z, {"registre", "valeur"}, QStringLiteral("tu")), QStringLiteral("Zivel en appel : registre de l'appel"));
 
     moteur.chargerEtat(VueEtatMoteur(etat), QString(), false, {});
