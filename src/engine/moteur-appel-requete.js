@@ -344,12 +344,14 @@ PartiesMoteur.push(function (noyau) {
             system: systeme,
             messages: [{ role: "user", content: message }]
         };
-        if (definition.schema) {
+        // A task whose answer depends on its payload (the steps asked for) gives its schema as a function.
+        var schema = typeof definition.schema === "function" ? definition.schema(payload, langue) : definition.schema;
+        if (schema) {
             if (format === true) {
-                corps.output_config = { format: { type: "json_schema", schema: definition.schema } };
+                corps.output_config = { format: { type: "json_schema", schema: schema } };
             } else {
                 // Without a structured format the shape goes into the prompt.
-                corps.system = systeme + "\nForme de la réponse (schéma JSON) : " + JSON.stringify(definition.schema);
+                corps.system = systeme + "\nForme de la réponse (schéma JSON) : " + JSON.stringify(schema);
             }
         }
         var r = { corps: corps, maxTokens: maxTokens };
