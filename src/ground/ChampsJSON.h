@@ -103,6 +103,18 @@ void ecrireDefaut(const typename Membre<decltype(M)>::Classe &r, EcrivainJSON &e
     e.champ(cle, r.*M);
 }
 
+template<auto M>
+void ecrireSiNonVide(const typename Membre<decltype(M)>::Classe &r, EcrivainJSON &e, std::string_view cle)
+{
+    const auto &v = r.*M;
+    if constexpr (EstOptionnel<std::decay_t<decltype(v)>>::value) {
+        if (v && !v->isEmpty())
+            e.champ(cle, *v);
+    } else if (!v.isEmpty()) {
+        e.champ(cle, v);
+    }
+}
+
 } // namespace champsjson
 
 /// The row of member `M` under the key `cle`, read by the default reader of its
@@ -114,12 +126,30 @@ constexpr ChampJSON<R> champ(std::string_view cle, typename ChampJSON<R>::Lire l
     return {cle, lire, ecrire};
 }
 
+/// The same, left out of the JSON form when it holds nothing (an empty text or
+/// list, or an absent or empty optional one).
+template<auto M, typename R = typename champsjson::Membre<decltype(M)>::Classe>
+constexpr ChampJSON<R> champSiNonVide(std::string_view cle, typename ChampJSON<R>::Lire lire = &champsjson::lireDefaut<M>)
+{
+    return {cle, lire, &champsjson::ecrireSiNonVide<M>};
+}
+
+/// A field that is written but never read back: it keeps its initial value
+/// after every reading.
+template<auto M, typename R = typename champsjson::Membre<decltype(M)>::Classe>
+constexpr ChampJSON<R> champEcritSeulement(std::string_view cle)
+{
+    return {cle, nullptr, &champsjson::ecrireDefaut<M>};
+}
+
 /// Reads every field of the table into `r` from the object `l` looks at.
 template<typename R, size_t N>
 void lireChamps(R &r, const LecteurJSON &l, const std::array<ChampJSON<R>, N> &champs)
 {
-    for (const ChampJSON<R> &c : champs)
-        c.lire(r, l, c.cle);
+    for (const ChampJSON<R> &c : champs) {
+        if (c.lire)
+            c.lire(r, l, c.cle);
+    }
 }
 
 /// A record read from a JSON object through its table; absent when `v` is not an object.

@@ -102,26 +102,30 @@ QString Entreprise::libelleCourtOffre(const QString &langue) const
     return libelleOffre(langue);
 }
 
+namespace {
+constexpr std::array champsEntreprise{
+    champ<&Entreprise::nom>("nom"),
+    champ<&Entreprise::site>("site"),
+    champ<&Entreprise::secteur>("secteur"),
+    champ<&Entreprise::description>("description"),
+    champ<&Entreprise::offre>("offre", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.offre = l.souple<Offre>(cle).value_or(Offre()); }),
+    champ<&Entreprise::benefices>("benefices"),
+    champ<&Entreprise::differenciant>("differenciant"),
+    champ<&Entreprise::preuves>("preuves"),
+    champ<&Entreprise::concurrents>("concurrents"),
+    champ<&Entreprise::relances>("relances"),
+    champ<&Entreprise::objectionsIgnorees>("objectionsIgnorees"),
+    champ<&Entreprise::argumentaire>("argumentaire"),
+    champ<&Entreprise::offreParDefaut>("offreParDefaut"),
+};
+} // namespace
+
 std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     Entreprise r;
-    r.nom = l.decoderTexteSouple("nom");
-    r.site = l.decoderTexteSouple("site");
-    r.secteur = l.decoderTexteSouple("secteur");
-    r.description = l.decoderTexteSouple("description");
-    r.offre = l.souple<Offre>("offre").value_or(Offre());
-    r.benefices = l.decoderListeTextes("benefices");
-    r.differenciant = l.decoderTexteSouple("differenciant");
-    r.preuves = l.decoderListeTextes("preuves");
-    r.concurrents = l.decoderListeTextes("concurrents");
-    r.relances = l.souple<ReglagesRelances>("relances");
-    r.objectionsIgnorees = l.decoderListeTextes("objectionsIgnorees");
-    r.argumentaire = l.souple<ArgumentaireEquipe>("argumentaire");
-    r.offreParDefaut = l.souple<ReperesOffre>("offreParDefaut");
-
+    lireChamps(r, LecteurJSON(v), champsEntreprise);
     // Older documents kept the advantage only in `differenciant`; the forms
     // now save it in both places, so a non-blank one wins, as written.
     if (!r.differenciant.trimmed().isEmpty())
@@ -131,19 +135,6 @@ std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
 
 void Entreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("site", site);
-    e.champ("secteur", secteur);
-    e.champ("description", description);
-    e.champ("offre", offre);
-    e.champ("benefices", benefices);
-    e.champ("differenciant", differenciant);
-    e.champ("preuves", preuves);
-    e.champ("concurrents", concurrents);
-    e.champ("relances", relances);
-    e.champ("objectionsIgnorees", objectionsIgnorees);
-    e.champ("argumentaire", argumentaire);
-    e.champ("offreParDefaut", offreParDefaut);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEntreprise);
 }
+

@@ -166,25 +166,26 @@ void Plafond::versJSON(EcrivainJSON &e) const
     ecrireEnregistrement(*this, e, champsPlafond);
 }
 
+namespace {
+constexpr std::array champsIssueAnalyse{
+    champ<&IssueAnalyse::proposee>("proposee",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const QString proposee = l.decoderTexteSouple(cle, QStringLiteral("aucune"));
+            if (proposee == QLatin1String("gagne") || proposee == QLatin1String("perdu"))
+                r.proposee = proposee;
+        }),
+    champ<&IssueAnalyse::raison>("raison"),
+    champ<&IssueAnalyse::preuve>("preuve"),
+};
+} // namespace
+
 std::optional<IssueAnalyse> IssueAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    IssueAnalyse i;
-    const QString proposee = l.decoderTexteSouple("proposee", QStringLiteral("aucune"));
-    if (proposee == QLatin1String("gagne") || proposee == QLatin1String("perdu"))
-        i.proposee = proposee;
-    i.raison = l.decoderTexteSouple("raison");
-    i.preuve = l.decoderTexteSouple("preuve");
-    return i;
+    return lireEnregistrement(v, champsIssueAnalyse);
 }
 
 void IssueAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("proposee", proposee);
-    e.champ("raison", raison);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsIssueAnalyse);
 }
+

@@ -65,18 +65,21 @@ void ChoixModeles::versJSON(EcrivainJSON &e) const
 
 // ---- ReglagesAudio ----
 
+namespace {
+constexpr std::array champsReglagesAudio{
+    // The audio source is always the default one after a reading.
+    champEcritSeulement<&ReglagesAudio::source>("source"),
+};
+} // namespace
+
 std::optional<ReglagesAudio> ReglagesAudio::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    return ReglagesAudio();
+    return lireEnregistrement(v, champsReglagesAudio);
 }
 
 void ReglagesAudio::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("source", source);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesAudio);
 }
 
 // ---- ReglagesTranscription ----

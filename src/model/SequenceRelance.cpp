@@ -195,64 +195,60 @@ std::optional<EtapeRelance> SequenceRelance::etapeSuivante(const QString &jour) 
     return *e;
 }
 
+namespace {
+constexpr std::array champsSequenceRelance{
+    champ<&SequenceRelance::etapes>("etapes", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.etapes = etapesUtilisables(l.decoderListeSouple<EtapeRelance>(cle)); }),
+    champ<&SequenceRelance::note>("note"),
+    champ<&SequenceRelance::source>("source"),
+    champ<&SequenceRelance::preparee>("preparee"),
+    champ<&SequenceRelance::dateAppel>("dateAppel"),
+    champ<&SequenceRelance::issue>("issue", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.issue = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("gagne"), QLatin1StringView("perdu")}); }),
+    champ<&SequenceRelance::appelId>("appelId"),
+    champ<&SequenceRelance::statut>("statut", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.statut = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("active"), QLatin1StringView("arretee"), QLatin1StringView("terminee")}); }),
+    champ<&SequenceRelance::activeLe>("activeLe"),
+    champ<&SequenceRelance::arreteeLe>("arreteeLe"),
+    champ<&SequenceRelance::raisonArret>("raisonArret"),
+    champ<&SequenceRelance::termineeLe>("termineeLe"),
+    champ<&SequenceRelance::version>("version",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<qint64> version = l.decoderEntierSouple(cle); version && *version >= 2)
+                r.version = version;
+        }),
+    champ<&SequenceRelance::type>("type"),
+    champ<&SequenceRelance::puisTousLes>("puisTousLes",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<qint64> jours = l.decoderEntierSouple(cle); jours && *jours >= 1)
+                r.puisTousLes = jours;
+        }),
+    champ<&SequenceRelance::moments>("moments",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            QList<MomentRelance> moments = l.decoderListeSouple<MomentRelance>(cle);
+            moments.removeIf([](const MomentRelance &m) { return m.libelle.isEmpty() || !estJourISO(m.date); });
+            if (!moments.isEmpty())
+                r.moments = std::move(moments);
+        }),
+    champ<&SequenceRelance::compteId>("compteId"),
+    champ<&SequenceRelance::reponse>("reponse",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<ReponseRelance> reponse = l.souple<ReponseRelance>(cle); reponse && !reponse->type.isEmpty())
+                r.reponse = std::move(reponse);
+        }),
+    champ<&SequenceRelance::sautees>("sautees",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (QList<EtapeRelance> sautees = etapesUtilisables(l.decoderListeSouple<EtapeRelance>(cle));
+                !sautees.isEmpty())
+                r.sautees = std::move(sautees);
+        }),
+};
+} // namespace
+
 std::optional<SequenceRelance> SequenceRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SequenceRelance r;
-    r.etapes = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("etapes"));
-    r.note = l.decoderTexteSouple("note");
-    r.source = l.decoderTexteSouple("source", QStringLiteral("analyse"));
-    r.preparee = l.decoderTexteSouple("preparee");
-    r.dateAppel = l.decoderTexteSouple("dateAppel");
-    r.issue = parmi(l.decoderTexteSouple("issue"), {QLatin1StringView("gagne"), QLatin1StringView("perdu")});
-    r.appelId = l.decoderTexteOptionnel("appelId");
-    r.statut = parmi(l.decoderTexteSouple("statut"), {QLatin1StringView("active"), QLatin1StringView("arretee"),
-                                                      QLatin1StringView("terminee")});
-    r.activeLe = l.decoderTexteOptionnel("activeLe");
-    r.arreteeLe = l.decoderTexteOptionnel("arreteeLe");
-    r.raisonArret = l.decoderTexteOptionnel("raisonArret");
-    r.termineeLe = l.decoderTexteOptionnel("termineeLe");
-    if (std::optional<qint64> version = l.decoderEntierSouple("version"); version && *version >= 2)
-        r.version = version;
-    r.type = l.decoderTexteOptionnel("type");
-    if (std::optional<qint64> jours = l.decoderEntierSouple("puisTousLes"); jours && *jours >= 1)
-        r.puisTousLes = jours;
-    QList<MomentRelance> moments = l.decoderListeSouple<MomentRelance>("moments");
-    moments.removeIf([](const MomentRelance &m) { return m.libelle.isEmpty() || !estJourISO(m.date); });
-    if (!moments.isEmpty())
-        r.moments = std::move(moments);
-    r.compteId = l.decoderTexteOptionnel("compteId");
-    if (std::optional<ReponseRelance> reponse = l.souple<ReponseRelance>("reponse"); reponse && !reponse->type.isEmpty())
-        r.reponse = std::move(reponse);
-    if (QList<EtapeRelance> sautees = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("sautees"));
-        !sautees.isEmpty())
-        r.sautees = std::move(sautees);
-    return r;
+    return lireEnregistrement(v, champsSequenceRelance);
 }
 
 void SequenceRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("etapes", etapes);
-    e.champ("note", note);
-    e.champ("source", source);
-    e.champ("preparee", preparee);
-    e.champ("dateAppel", dateAppel);
-    e.champ("issue", issue);
-    e.champ("appelId", appelId);
-    e.champ("statut", statut);
-    e.champ("activeLe", activeLe);
-    e.champ("arreteeLe", arreteeLe);
-    e.champ("raisonArret", raisonArret);
-    e.champ("termineeLe", termineeLe);
-    e.champ("version", version);
-    e.champ("type", type);
-    e.champ("puisTousLes", puisTousLes);
-    e.champ("moments", moments);
-    e.champ("compteId", compteId);
-    e.champ("reponse", reponse);
-    e.champ("sautees", sautees);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSequenceRelance);
 }
+

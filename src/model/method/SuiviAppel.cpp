@@ -4,30 +4,32 @@
 
 #include "ground/EcrivainJSON.h"
 
+namespace {
+constexpr std::array champsSuiviAppel{
+    champ<&SuiviAppel::tempsAuto>("tempsAuto"),
+    champ<&SuiviAppel::rappel>("rappel"),
+    champ<&SuiviAppel::levier>("levier",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.levier = l.souple<ProfilAcheteurDetecte>(cle);
+            if (r.levier && r.levier->levier.isEmpty())
+                r.levier.reset();
+        }),
+    champ<&SuiviAppel::tours>("tours",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const qint64 tours = l.decoderEntierSouple(cle).value_or(0);
+            r.tours = tours < 1 ? 0 : tours;
+        }),
+};
+} // namespace
+
 std::optional<SuiviAppel> SuiviAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SuiviAppel s;
-    s.tempsAuto = l.decoderListeTextes("tempsAuto");
-    s.rappel = l.decoderTexteSouple("rappel");
-    s.levier = l.souple<ProfilAcheteurDetecte>("levier");
-    if (s.levier && s.levier->levier.isEmpty())
-        s.levier.reset();
-    const qint64 tours = l.decoderEntierSouple("tours").value_or(0);
-    s.tours = tours < 1 ? 0 : tours;
-    return s;
+    return lireEnregistrement(v, champsSuiviAppel);
 }
 
 void SuiviAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("tempsAuto", tempsAuto);
-    e.champ("rappel", rappel);
-    e.champ("levier", levier);
-    e.champ("tours", tours);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSuiviAppel);
 }
 
 namespace {
