@@ -7,7 +7,7 @@ QString texteTr(const char *t) { return QCoreApplication::translate("Transcripti
 } // namespace
 
 TranscriptionCloud::TranscriptionCloud(AppelFonction appel, SignalementService signaler, QString appelId, int canaux,
-                                       QString langue, IdMoteur moteur, bool differe, QObject *parent)
+                                       QString langue, ServiceTranscription moteur, bool differe, QObject *parent)
     : QObject(parent), m_appel(std::move(appel)), m_signaler(std::move(signaler)), m_appelId(std::move(appelId)),
       m_canaux(canaux < 2 ? 1 : 2), m_moteur(moteur), m_differe(differe)
 {
@@ -17,7 +17,7 @@ TranscriptionCloud::TranscriptionCloud(AppelFonction appel, SignalementService s
 
 QString TranscriptionCloud::nomMoteur() const
 {
-    return texteIdMoteur(m_moteur);
+    return texteServiceTranscription(m_moteur);
 }
 
 QJsonObject TranscriptionCloud::corps(bool avecMoteur) const
@@ -111,7 +111,7 @@ void TranscriptionCloud::demanderJeton(std::function<void(const Resultat<Jeton> 
         const auto &e = std::get<ErreurFonction>(r);
         // An older server without the function: once, its Deepgram-only predecessor.
         if (!dernier && e.genre == ErreurFonction::Genre::Fonction && e.statut == 404
-            && moi->m_moteur == IdMoteur::Deepgram && e.code != QLatin1String("session_introuvable")) {
+            && moi->m_moteur == ServiceTranscription::Deepgram && e.code != QLatin1String("session_introuvable")) {
             repli();
             return;
         }

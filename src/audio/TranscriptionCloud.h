@@ -9,7 +9,7 @@
 
 #include "audio/Deepgram.h"
 #include "audio/Soniox.h"
-#include "audio/IdMoteur.h"
+#include "model/audio/ServiceTranscription.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -36,7 +36,7 @@ class TranscriptionCloud : public QObject
     Q_OBJECT
 public:
     TranscriptionCloud(AppelFonction appel, SignalementService signaler, QString appelId, int canaux, QString langue,
-                       IdMoteur moteur, bool differe, QObject *parent = nullptr);
+                       ServiceTranscription moteur, bool differe, QObject *parent = nullptr);
 
     struct Jeton
     {
@@ -64,7 +64,7 @@ private:
     QString m_appelId;
     int m_canaux;
     QString m_langue;
-    IdMoteur m_moteur;
+    ServiceTranscription m_moteur;
     std::optional<QString> m_sessionId;
     bool m_diarisation = true;
     bool m_differe;

@@ -22,7 +22,7 @@ struct Contexte
 {
     /// Creates the engine in force (Deepgram or Soniox).
     std::function<std::unique_ptr<MoteurTranscription>()> creerMoteur;
-    IdMoteur moteur = IdMoteur::Deepgram;
+    ServiceTranscription moteur = ServiceTranscription::Deepgram;
     /// The backend function caller when signed in, empty otherwise.
     AppelFonction appelFonction;
     SignalementService signaler;

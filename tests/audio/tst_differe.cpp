@@ -342,7 +342,7 @@ private Q_SLOTS:
         SignalementService signaler = [&](const QString &source, const QString &m, const QJsonObject &) {
             signalements.append(source + " " + m);
         };
-        TranscriptionCloud t(appel, signaler, "ap9", 3, "de", IdMoteur::Deepgram, false);
+        TranscriptionCloud t(appel, signaler, "ap9", 3, "de", ServiceTranscription::Deepgram, false);
         auto demander = [&] {
             std::optional<Resultat<TranscriptionCloud::Jeton>> r;
             t.demanderJeton([&](const auto &x) { r = x; });
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(signalements, QStringList{"websocket_deepgram transcription-jeton (deepgram) : erreur_base (500)"});
 
         // After the call, for Soniox: the deferred flag, the default address.
-        TranscriptionCloud s(appel, signaler, "ap9", 1, "en", IdMoteur::Soniox, true);
+        TranscriptionCloud s(appel, signaler, "ap9", 1, "en", ServiceTranscription::Soniox, true);
         reponses.append(QJsonObject{{"access_token", "k"}, {"session_id", "x"}, {"url_websocket", "pas une adresse"}});
         std::optional<Resultat<CleSoniox>> c;
         s.cleSoniox([&](const auto &x) { c = x; });
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(std::get<ErreurTranscription>(*c).texte(),
                  QStringLiteral("La transcription en différé sera disponible après la mise à jour du serveur."));
 
-        TranscriptionCloud deconnecte({}, {}, "ap9", 1, "fr", IdMoteur::Deepgram, false);
+        TranscriptionCloud deconnecte({}, {}, "ap9", 1, "fr", ServiceTranscription::Deepgram, false);
         std::optional<Resultat<TranscriptionCloud::Jeton>> d;
         deconnecte.demanderJeton([&](const auto &x) { d = x; });
         QTRY_VERIFY(d.has_value());
