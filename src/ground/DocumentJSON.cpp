@@ -83,7 +83,10 @@ public:
     bool RawNumber(const char *s, rapidjson::SizeType n, bool)
     {
         const char *fin = s + n;
-        if (!std::memchr(s, '.', n) && !std::memchr(s, 'e', n) && !std::memchr(s, 'E', n)) {
+        bool entier = true;
+        for (const char *p = s; p < fin && entier; ++p)
+            entier = *p != '.' && *p != 'e' && *p != 'E';
+        if (entier) {
             if (s[0] == '-') {
                 int64_t i = 0;
                 if (std::from_chars(s, fin, i).ec == std::errc())
