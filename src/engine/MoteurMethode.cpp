@@ -140,9 +140,12 @@ LimitesFichiers Moteur::limitesFichiers()
     limites.max = entierPositif(r.valeur(QStringLiteral("max"))).value_or(limites.max);
     limites.octetsMax = entierPositif(r.valeur(QStringLiteral("octetsMax"))).value_or(limites.octetsMax);
     limites.imageOctetsMax = entierPositif(r.valeur(QStringLiteral("imageOctetsMax"))).value_or(limites.imageOctetsMax);
-    if (const std::optional<JSONValeur> types = r.valeur(QStringLiteral("types")); types && types->elements()) {
+    const std::optional<JSONValeur> types = r.valeur(QStringLiteral("types"));
+    // Held by name: a loop straight over `*types->elements()` would read a
+    // copy already destroyed.
+    if (const std::optional<JSONValeur::Tableau> elements = types ? types->elements() : std::nullopt) {
         QStringList lus;
-        for (const JSONValeur &e : *types->elements()) {
+        for (const JSONValeur &e : *elements) {
             if (const std::optional<QString> t = e.texteBrut())
                 lus.append(*t);
         }
