@@ -83,6 +83,15 @@ public:
     bool RawNumber(const char *s, rapidjson::SizeType n, bool)
     {
         const char *fin = s + n;
+        // Short whole numbers, the most common, without a call.
+        if (n <= 18) {
+            const char *p = s + (s[0] == '-' ? 1 : 0);
+            int64_t i = 0;
+            while (p < fin && *p >= '0' && *p <= '9')
+                i = i * 10 + (*p++ - '0');
+            if (p == fin)
+                return s[0] == '-' ? m_d.Int64(-i) : m_d.Uint64(uint64_t(i));
+        }
         bool entier = true;
         for (const char *p = s; p < fin && entier; ++p)
             entier = *p != '.' && *p != 'e' && *p != 'E';
