@@ -285,6 +285,19 @@ IssueAnalyse Moteur::normaliserIssue(const std::optional<JSONValeur> &proposee)
     return IssueAnalyse();
 }
 
+std::optional<SyntheseManager> Moteur::normaliserSyntheseManager(const std::optional<JSONValeur> &synthese)
+{
+    if (!synthese)
+        return std::nullopt;
+    try {
+        const JSONValeur r = appelerJSON(QStringLiteral("normaliserSyntheseManager"), {synthese->texteJSON()});
+        if (r.entrees())
+            return decoderReponse<SyntheseManager>(r);
+    } catch (const ErreurMoteur &) {
+    }
+    return std::nullopt;
+}
+
 QString Moteur::consigneLive(const QString &demande, const QString &phase)
 {
     try {
