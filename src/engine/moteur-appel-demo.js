@@ -216,13 +216,25 @@ PartiesMoteur.push(function (noyau) {
         compte_rendu: demoCompteRendu
     };
 
+    // The numbers of the process's questions the salesperson already asked.
+    function questionsPosees(payload) {
+        var dites = o.liste(payload.transcript).filter(function (l) { return o.estObjet(l) && l.locuteur === "vous"; });
+        var r = [];
+        o.liste(payload.questionsAReperer).forEach(function (q, i) {
+            if (dites.some(function (l) { return methodeAnalyse.ditLaQuestion(l.texte, q.question); })) r.push(i + 1);
+        });
+        return r;
+    }
+
     function reponseDemo(tache, textePayload) {
         var nom = o.texte(tache);
         var payload = o.objet(o.lireJSON(textePayload, {}));
         var definition = TachesIA.trouver(nom);
-        if (definition && typeof definition.demo === "function") return JSON.stringify(definition.demo(payload));
-        if (Object.prototype.hasOwnProperty.call(DEMOS, nom)) return JSON.stringify(DEMOS[nom](payload));
-        return JSON.stringify(null);
+        var r = null;
+        if (definition && typeof definition.demo === "function") r = definition.demo(payload);
+        else if (Object.prototype.hasOwnProperty.call(DEMOS, nom)) r = DEMOS[nom](payload);
+        if (o.estObjet(r) && nom !== "libre" && o.liste(payload.questionsAReperer).length) r.questionsPosees = questionsPosees(payload);
+        return JSON.stringify(r);
     }
 
     return {

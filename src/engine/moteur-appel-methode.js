@@ -53,7 +53,22 @@ var methodeAnalyse = (function () {
         return textes.map(function (t, i) { return (i + 1) + ". " + t; }).join(" ");
     }
 
+    function mots(t) {
+        return o.plier(t).replace(/[^a-z0-9 ]/g, " ").split(" ").filter(function (x) { return x.length > 2; });
+    }
+
+    // A line says the question when most of the question's words are in it
+    // (a salesperson rarely reads a question word for word).
+    function ditLaQuestion(ligne, question) {
+        var q = mots(question);
+        if (!q.length) return false;
+        var l = mots(ligne);
+        var communs = q.filter(function (x) { return l.indexOf(x) >= 0; }).length;
+        return communs / q.length >= 0.7;
+    }
+
     return {
+        ditLaQuestion: ditLaQuestion,
         etapesDe: etapesDe,
         etapesDuType: etapesDuType,
         deroulePour: deroulePour,
@@ -280,18 +295,7 @@ PartiesMoteur.push(function (noyau) {
 
     // ---- Demo answer, written from the transcript ----
 
-    function mots(t) {
-        return o.plier(t).replace(/[^a-z0-9 ]/g, " ").split(" ").filter(function (x) { return x.length > 2; });
-    }
-
-    // A line says the question when most of the question's words are in it.
-    function ditLaQuestion(ligne, question) {
-        var q = mots(question);
-        if (!q.length) return false;
-        var l = mots(ligne);
-        var communs = q.filter(function (x) { return l.indexOf(x) >= 0; }).length;
-        return communs / q.length >= 0.7;
-    }
+    var ditLaQuestion = m.ditLaQuestion;
 
     var ACCORD = /\b(on signe|je signe|nous signons|envoyez[- ]moi le contrat|envoyez[- ]nous le contrat|bon de commande|c'est d'accord pour|on y va|marche conclu|we'?ll sign|send (me|us) the contract|let'?s go ahead)\b/;
     var REFUS = /\b(pas interesse|on arrete|on a choisi un autre|nous avons choisi|ca ne nous interesse pas|non merci|not interested|we chose another|we'?ll pass)\b/;

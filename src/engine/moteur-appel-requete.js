@@ -115,6 +115,7 @@ PartiesMoteur.push(function (noyau) {
     var p = promptsIA;
 
     var MAX_TOKENS_DEFAUT = 4000;
+    var SPOTTERS = ["objection", "questions", "question", "recap"];
 
     // ---- Schemas ----
 
@@ -234,6 +235,12 @@ PartiesMoteur.push(function (noyau) {
             if (o.estObjet(payload.detection)) {
                 m += p.section("OBJECTION REPÉRÉE", o.texte(payload.detection.categorie) + " : « " +
                                o.texte(payload.detection.extrait) + " »");
+            }
+            if (tache !== "libre" && o.liste(payload.questionsAReperer).length) {
+                m += "Questions du Framework encore à poser : " + payload.questionsAReperer.map(function (q, i) {
+                    return "Q" + (i + 1) + " « " + o.texte(q.question) + " »";
+                }).join(" ; ") + "\nDans questionsPosees, donnez les numéros de celles que le commercial a déjà " +
+                    "posées dans le transcript, même avec d'autres mots.\n\n";
             }
             if (payload.demande) m += p.section("DEMANDE DU COMMERCIAL", payload.demande);
             if (payload.langueInterface === "en") m += "LANGUE DE RÉPONSE : anglais\n\n";
@@ -402,6 +409,12 @@ PartiesMoteur.push(function (noyau) {
         };
         // A task whose answer depends on its payload (the steps asked for) gives its schema as a function.
         var schema = typeof definition.schema === "function" ? definition.schema(payload, langue) : definition.schema;
+        // The live helps that spot the process's questions say which ones were asked.
+        if (schema && SPOTTERS.indexOf(nom) >= 0 && o.liste(payload.questionsAReperer).length) {
+            schema = JSON.parse(JSON.stringify(schema));
+            schema.properties.questionsPosees = { type: "array", items: { type: "integer" } };
+            schema.required = Object.keys(schema.properties);
+        }
         if (schema) {
             if (format === true) {
                 corps.output_config = { format: { type: "json_schema", schema: schema } };

@@ -220,6 +220,20 @@ PartiesMoteur.push(function (noyau) {
         if (typeof d.phase === "string" && d.phase.length) p.phase = d.phase;
     }
 
+    // The process's questions still to spot in the transcript: those of the
+    // steps in force only, at most the cap. A free call follows no process.
+    function questionsAReperer(p, d) {
+        var contexte = o.objet(d.contexte);
+        if (o.texte(o.objet(contexte.typeAppel).id) === "libre" || !Array.isArray(d.questionsAReperer)) return;
+        var ids = o.liste(o.objet(contexte.framework).etapes).filter(o.estObjet).map(function (e) { return o.texte(e.id); });
+        var max = Moteur.maxQuestionsAReperer();
+        p.questionsAReperer = d.questionsAReperer.filter(function (q) {
+            return o.estObjet(q) && ids.indexOf(o.texte(q.etapeId)) >= 0 && o.nettoyer(q.question).length > 0;
+        }).slice(0, max).map(function (q) {
+            return { etapeId: o.texte(q.etapeId), rang: Math.round(o.nombre(q.rang, 0)), question: o.nettoyer(q.question) };
+        });
+    }
+
     function payloadLive(texteDemande) {
         var d = o.objet(o.lireJSON(texteDemande));
         var lignes = o.liste(d.transcript).filter(o.estObjet).map(function (l) {
@@ -250,6 +264,7 @@ PartiesMoteur.push(function (noyau) {
         };
         if (d.langueInterface === "en" || d.langueInterface === "fr") p.langueInterface = d.langueInterface;
         phaseDuMoment(p, d);
+        questionsAReperer(p, d);
         CompletionsMoteur.appliquer("payloadLive", p, { demande: d });
         return JSON.stringify(p);
     }
