@@ -507,14 +507,17 @@ Appel ClientSupabase::inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel)
             if (f.statut != QLatin1String("verified"))
                 restants->append(f.id);
         auto suivant = std::make_shared<std::function<void()>>();
-        *suivant = [moi, restants, suivant, rappel] {
+        // The step holds itself weakly; each removal in flight holds it strongly.
+        *suivant = [moi, restants, faible = std::weak_ptr(suivant), rappel] {
             if (!moi)
                 return rappel(Annulation{});
             if (!restants->isEmpty()) {
-                moi->supprimerFacteur(restants->takeFirst(), [suivant](Resultat<Rien>) { (*suivant)(); });
+                moi->supprimerFacteur(restants->takeFirst(), [fort = faible.lock()](Resultat<Rien>) {
+                    if (fort)
+                        (*fort)();
+                });
                 return;
             }
-            *suivant = nullptr;
             const QString nom = QStringLiteral("Korvalis Mac ")
                                 + moi->maintenant().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             const JSONValeur corps = JSONValeur::objet({{QStringLiteral("factor_type"), QStringLiteral("totp")},

@@ -21,7 +21,8 @@ MessagesServeur::Table MessagesServeur::lireTable(const QByteArray &json)
             return table;
         lue.exacts.insert(it.key(), *it.value().texteBrut());
     }
-    for (const JSONValeur &m : *modeles->elements()) {
+    const JSONValeur::Tableau listeModeles = *modeles->elements();
+    for (const JSONValeur &m : listeModeles) {
         const auto re = m.valeur(QStringLiteral("re"));
         const auto en = m.valeur(QStringLiteral("en"));
         if (!re || !re->texteBrut() || !en || !en->texteBrut())

@@ -135,6 +135,37 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
             comptes[compte].motDePasse = corps.value("password").toString();
         return rep->repondre(200, json(utilisateurJSON(compte)));
     }
+    if (chemin == "/auth/v1/factors" && r.methode == "POST") {
+        const QString id = QStringLiteral("f%1").arg(facteurs.size() + 1);
+        facteurs.append({{"id", id}, {"factor_type", "totp"}, {"status", "unverified"},
+                         {"friendly_name", corps.value("friendly_name")}});
+        return rep->repondre(200, json({{"id", id}, {"type", "totp"},
+                                        {"totp", QJsonObject{{"secret", "JBSWY3DPEHPK3PXP"},
+                                                             {"uri", "otpauth://totp/Korvalis:ana?secret=JBSWY3DPEHPK3PXP"}}}}));
+    }
+    if (chemin.startsWith("/auth/v1/factors/")) {
+        const QList<QByteArray> parties = chemin.mid(17).split('/');
+        const QString id = QString::fromLatin1(parties.value(0));
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < facteurs.size(); ++i)
+            if (facteurs[i].value("id").toString() == id)
+                index = i;
+        if (index < 0)
+            return rep->repondre(404, json({{"code", 404}, {"error_code", "mfa_factor_not_found"}, {"msg", "Factor not found"}}));
+        if (r.methode == "DELETE") {
+            facteurs.removeAt(index);
+            return rep->repondre(200, json({{"id", id}}));
+        }
+        if (parties.value(1) == "challenge")
+            return rep->repondre(200, json({{"id", "defi-" + id}, {"type", "totp"}}));
+        if (parties.value(1) == "verify") {
+            if (corps.value("code").toString() != QLatin1String("123456") || corps.value("challenge_id").toString() != "defi-" + id)
+                return rep->repondre(422, json({{"code", 422}, {"error_code", "mfa_verification_failed"},
+                                                {"msg", "Invalid TOTP code entered"}}));
+            facteurs[index].insert("status", "verified");
+            return rep->repondre(200, json(emettreJetons(compte)));
+        }
+    }
     if (chemin.startsWith("/rest/v1/rpc/")) {
         const QString nom = QString::fromLatin1(chemin.mid(13));
         return rep->repondre(200, reponsesRpc.value(nom, "null"));

@@ -126,7 +126,8 @@ std::optional<UtilisateurAuth> UtilisateurAuth::depuisServeur(const std::optiona
         u.emailConfirme = !confirme2->isEmpty();
     QList<FacteurMFA> facteurs;
     if (const auto liste = v->valeur(QStringLiteral("factors")); liste && liste->elements()) {
-        for (const JSONValeur &e : *liste->elements())
+        const JSONValeur::Tableau elements = *liste->elements();
+        for (const JSONValeur &e : elements)
             if (auto f = FacteurMFA::depuisServeur(e))
                 facteurs.append(*f);
     }
@@ -169,7 +170,8 @@ std::optional<UtilisateurAuth> UtilisateurAuth::depuisStocke(const JSONValeur &v
         if (!f->elements())
             return std::nullopt;
         QList<FacteurMFA> facteurs;
-        for (const JSONValeur &e : *f->elements()) {
+        const JSONValeur::Tableau elements = *f->elements();
+        for (const JSONValeur &e : elements) {
             auto lu = FacteurMFA::depuisStocke(e);
             if (!lu)
                 return std::nullopt;
