@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcCloud, "io.korvalis.cloud")
+Q_LOGGING_CATEGORY(lcCloud, "io.korvalis.cloud", QtWarningMsg)
 
 QString caviarder(const QString &texte)
 {

@@ -39,17 +39,17 @@ std::optional<QDateTime> lireDateStockee(const JSONValeur &o, const QString &cle
     const auto v = o.valeur(cle);
     if (!v || v->genre() != JSONValeur::Genre::Nombre || !std::isfinite(v->nombreBrut()))
         return std::nullopt;
-    return dateDepuis2001(v->nombreBrut());
+    return dateRef2001(v->nombreBrut());
 }
 
 } // namespace
 
-double secondesDepuis2001(const QDateTime &date)
+double secondesRef2001(const QDateTime &date)
 {
     return double(date.toMSecsSinceEpoch() - epoque2001 * 1000) / 1000.0;
 }
 
-QDateTime dateDepuis2001(double secondes)
+QDateTime dateRef2001(double secondes)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(secondes * 1000.0)) + epoque2001 * 1000,
                                           Qt::UTC);
@@ -216,7 +216,7 @@ JSONValeur SessionAuth::versStocke() const
     JSONValeur o(JSONValeur::Objet{});
     o.definirValeur(JSONValeur(accessToken), QStringLiteral("accessToken"));
     o.definirValeur(JSONValeur(refreshToken), QStringLiteral("refreshToken"));
-    o.definirValeur(JSONValeur(secondesDepuis2001(expireLe)), QStringLiteral("expireLe"));
+    o.definirValeur(JSONValeur(secondesRef2001(expireLe)), QStringLiteral("expireLe"));
     o.definirValeur(utilisateur.versStocke(), QStringLiteral("utilisateur"));
     return o;
 }
@@ -254,7 +254,7 @@ JSONValeur PKCEEnAttente::versStocke() const
     o.definirValeur(JSONValeur(type), QStringLiteral("type"));
     o.definirValeur(JSONValeur(email), QStringLiteral("email"));
     if (creeLe)
-        o.definirValeur(JSONValeur(secondesDepuis2001(*creeLe)), QStringLiteral("creeLe"));
+        o.definirValeur(JSONValeur(secondesRef2001(*creeLe)), QStringLiteral("creeLe"));
     return o;
 }
 

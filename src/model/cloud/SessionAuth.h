@@ -78,8 +78,8 @@ struct PKCEEnAttente
 };
 
 /// Seconds since 2001-01-01 00:00:00 UTC, the stored form of dates.
-double secondesDepuis2001(const QDateTime &date);
-QDateTime dateDepuis2001(double secondes);
+double secondesRef2001(const QDateTime &date);
+QDateTime dateRef2001(double secondes);
 /// A number read from a JSON number, or from a text holding one (spaces
 /// around ignored, a decimal comma read as a point).
 std::optional<double> nombreSoupleDe(const std::optional<JSONValeur> &v);
