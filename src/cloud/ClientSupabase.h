@@ -213,6 +213,31 @@ public:
     /// The query of a link, the first value of a repeated name winning.
     static QHash<QString, QString> parametresDuLien(const QUrl &lien);
 
+    /// Where a Google sign-in opens by default: the preference
+    /// "KVAuthNavigateur" ("navigateur"/"browser", "feuille"/"sheet"), else the
+    /// sheet when the default browser is Safari or unknown. This system has no
+    /// in-app sheet: without `ouvrirFeuilleWeb` every sign-in opens the browser.
+    static NavigateurAuth choisirNavigateurAuth(const std::optional<QString> &identifiantNavigateur,
+                                                const std::optional<QString> &preference);
+
+    // ---- Calendar connection (ClientSupabaseAgenda.cpp) ----
+    enum class FournisseurAgenda { Google, Microsoft };
+    /// The connection made (with the calendar account's address), or the page opened in the browser.
+    struct DebutConnexionAgenda
+    {
+        bool connecte = false;
+        std::optional<QString> email;
+        std::optional<QUrl> navigateur;
+    };
+    /// The calendar's sentence for a failure code; none for a refusal or a cancel.
+    std::function<std::optional<QString>(const QString &code, FournisseurAgenda)> messageErreurAgenda;
+    Appel connecterAgenda(const QString &fournisseur, const std::optional<QString> &offreId,
+                          const std::optional<QString> &id, Rappel<DebutConnexionAgenda> rappel);
+    /// The connected address of a calendar callback link, or its failure.
+    Resultat<std::optional<QString>> lireRetourAgenda(const QUrl &lien,
+                                                      std::optional<FournisseurAgenda> parDefaut) const;
+    static QPair<std::optional<QString>, std::optional<QString>> lireConnexionEtOffre(const QUrl &lien);
+
     Appel lireUtilisateur(Rappel<UtilisateurAuth> rappel);
     Appel rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel);
     Appel supprimerFacteur(const QString &id, Rappel<Rien> rappel);
