@@ -5,6 +5,7 @@
 
 #include "cloud/JournalCloud.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -57,6 +58,16 @@ private:
     QByteArray m_octets;
     qint64 m_position = 0;
 };
+
+/// Transfers are freed by the event loop, or at once while the application ends
+/// (posting an event then would wait on the queue being torn down).
+void libererPlusTard(FluxFonction *f)
+{
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+        f->deleteLater();
+    else
+        delete f;
+}
 
 /// Path of a request for the log: no query (filters may name people).
 QString cheminJournal(const QUrl &url)
@@ -330,7 +341,7 @@ void ClientSupabase::transferer(const RequeteCloud &requete, const std::shared_p
             const ErreurCloud e = f->erreur() ? *f->erreur() : ErreurCloud::reponseIllisible(0);
             qCInfo(lcCloud).noquote() << caviarder(journal + QStringLiteral(" échec %1").arg(e.code));
             f->setParent(nullptr);
-            std::shared_ptr<FluxFonction> garde(f, [](FluxFonction *x) { x->deleteLater(); });
+            std::shared_ptr<FluxFonction> garde(f, libererPlusTard);
             // The failure is read by the caller from the object (lost connection resend).
             suite(Resultat<std::shared_ptr<FluxFonction>>(garde));
             return;
@@ -341,7 +352,7 @@ void ClientSupabase::transferer(const RequeteCloud &requete, const std::shared_p
                                                              .arg(tete && !f->fini() ? QStringLiteral(" flux")
                                                                                      : QString()));
         f->setParent(nullptr);
-        std::shared_ptr<FluxFonction> garde(f, [](FluxFonction *x) { x->deleteLater(); });
+        std::shared_ptr<FluxFonction> garde(f, libererPlusTard);
         suite(Resultat<std::shared_ptr<FluxFonction>>(garde));
     };
     if (flux)
@@ -747,7 +758,8 @@ void ClientSupabase::fluxDans(const QString &nom, const std::optional<QByteArray
                 op->enVol = nullptr;
             const bool annule = f->annule();
             // Not from inside the reply's own signal: the network layer ends it later.
-            QMetaObject::invokeMethod(f.get(), [f] { f->annuler(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                f.get(), [p = QPointer<FluxFonction>(f.get())] { if (p) p->annuler(); }, Qt::QueuedConnection);
             if (annule)
                 return suite(Annulation{});
             traiter(*collecte);
