@@ -113,6 +113,9 @@ void FluxFonction::terminer()
     } else if (m_delaiDepasse) {
         m_erreurReseau = QNetworkReply::TimeoutError;
         m_erreur = ErreurCloud::depuisErreurReseau(e, true);
+    } else if (!http && (e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError)) {
+        // Something answered, but not in HTTP.
+        m_erreur = ErreurCloud::reponseIllisible(0);
     } else if (e != QNetworkReply::NoError && (!http || e < QNetworkReply::ContentAccessDenied)) {
         // A transport failure; HTTP error statuses are answers, not failures.
         m_erreurReseau = e;
