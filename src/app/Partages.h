@@ -34,6 +34,7 @@ class Racine;
 class RaccourcisAppel;
 class RaccourcisGlobaux;
 class ServicesBureau;
+class AlerteSauvegarde;
 class Store;
 class AnnulationEcosysteme;
 
@@ -97,6 +98,7 @@ public:
 
 private:
     void creerStore();
+    void brancherStore();
     QString fichierEtat();
     bool etatEnMemoire() const;
 
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<Espaces> m_espaces;
     std::unique_ptr<ChargeurEtat> m_chargeurEtat;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<AlerteSauvegarde> m_alerteSauvegarde;
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;

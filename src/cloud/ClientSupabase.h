@@ -19,7 +19,7 @@
 #include "cloud/FluxFonction.h"
 #include "cloud/Resultat.h"
 #include "cloud/StockageSession.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -5,7 +5,7 @@
 // user and, when a body was read, that body. Built from what came back by the
 // four constructors below; worded by the tables of MessagesCloud.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArray>
 #include <QHash>

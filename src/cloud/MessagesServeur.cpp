@@ -1,6 +1,6 @@
 #include "cloud/MessagesServeur.h"
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QFile>
 

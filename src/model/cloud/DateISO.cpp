@@ -1,6 +1,6 @@
 #include "model/cloud/DateISO.h"
 
-#include "model/DecodageSouple.h"
+#include "ground/DecodageSouple.h"
 
 #include <QRegularExpression>
 

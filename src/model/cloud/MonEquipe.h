@@ -4,9 +4,9 @@
 // (function "equipe") and the preview of an account deletion (function
 // "compte", action "apercu"). Read tolerantly: no field makes a record fail.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QList>

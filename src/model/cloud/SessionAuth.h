@@ -6,7 +6,7 @@
 // after the fields, dates as seconds since 2001-01-01 UTC) and the user and its
 // factors are also read from the authentication server's own JSON.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QList>
