@@ -185,6 +185,15 @@ public:
     // ---- State of the bridge ----
 
     bool estCharge() const { return !m_objet.isUndefined(); }
+    /// Whether the loaded script's object holds `fonction` (neither missing,
+    /// undefined nor null); false while the script is not loaded.
+    bool definit(const QString &fonction) const
+    {
+        if (!estCharge())
+            return false;
+        const QJSValue v = m_objet.property(fonction);
+        return !v.isUndefined() && !v.isNull();
+    }
     /// Why loading failed; nothing when it went well.
     const std::optional<QString> &erreurChargement() const { return m_erreurChargement; }
     const QString &langue() const { return m_langue; }

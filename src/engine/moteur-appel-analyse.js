@@ -114,6 +114,7 @@ PartiesMoteur.push(function (noyau) {
                                        echeance: o.texte(appel.prochaineEtape.echeance) };
         }
         if (noyau.langue() === "en") payload.langueInterface = "en";
+        CompletionsMoteur.appliquer("payloadAnalyse", payload, { appel: appel, contact: contact, etat: etat });
         return JSON.stringify({ payload: payload, metriques: mesures });
     }
 
@@ -281,6 +282,7 @@ PartiesMoteur.push(function (noyau) {
         moments.sort(function (a, b) { return o.nombre(a.tMs, 0) - o.nombre(b.tMs, 0); });
         base.moments = moments;
         base.meta = { source: "demo" };
+        CompletionsMoteur.appliquer("analyseDemo", base, { appel: appel });
         return JSON.stringify(base);
     }
 
@@ -422,7 +424,8 @@ PartiesMoteur.push(function (noyau) {
         if (o.estObjet(brut.methode)) a.methode = brut.methode;
         if (Array.isArray(brut.qualification)) a.qualification = brut.qualification.filter(o.estObjet);
         if (o.estObjet(brut.issue)) a.issue = brut.issue;
-        if (o.estObjet(brut.relances) && texteRelances !== null && texteRelances !== undefined) a.relances = brut.relances;
+        CompletionsMoteur.appliquer("finaliserAnalyse", a, { brut: brut, relances: o.lireJSON(texteRelances, null),
+                                                         appel: appel, typeAppel: o.texte(typeAppel) });
         if (o.estObjet(brut.profilAcheteur) && o.texte(brut.profilAcheteur.levier)) a.profilAcheteur = brut.profilAcheteur;
         if (o.estObjet(brut.meta)) a.meta = brut.meta;
 
@@ -534,6 +537,7 @@ PartiesMoteur.push(function (noyau) {
                 appelId: appel.id, creeLe: maintenant, majLe: maintenant
             });
         }
+        CompletionsMoteur.appliquer("effetsAnalyse", contact, { appel: appel, analyse: analyse });
         var r = { contact: contact, interactions: interactions };
         if (proposer) {
             r.propositions = {};

@@ -7,8 +7,9 @@
 // Tasks are entries of `TachesIA`; other parts of the script add theirs with
 // `TachesIA.ajouter(nom, definition)`, a definition holding `systeme(p, l)`
 // and `message(p, l)` (texts, `l` the answer language "fr" or "en"), `schema`
-// (a JSON schema of the answer, or null), `maxTokens` and `effort` ("low",
-// "medium" or "high" for models that take one).
+// (a JSON schema of the answer, a function of the payload giving one, or
+// null), `maxTokens` and `effort` ("low", "medium" or "high" for models that
+// take one, or for every model with `effortToujours`).
 
 var PartiesMoteur = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
 
@@ -355,7 +356,8 @@ PartiesMoteur.push(function (noyau) {
             }
         }
         var r = { corps: corps, maxTokens: maxTokens };
-        if (effortSupporte(m) && definition.effort) r.effort = definition.effort;
+        // A task may ask for its effort with every model ("effortToujours").
+        if ((effortSupporte(m) || definition.effortToujours) && definition.effort) r.effort = definition.effort;
         return JSON.stringify(r);
     }
 

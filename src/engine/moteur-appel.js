@@ -203,6 +203,7 @@ PartiesMoteur.push(function (noyau) {
         };
         if (d.langueInterface === "en" || d.langueInterface === "fr") p.langueInterface = d.langueInterface;
         if (typeof d.phase === "string" && d.phase.length) p.phase = d.phase;
+        CompletionsMoteur.appliquer("payloadLive", p, { demande: d });
         return JSON.stringify(p);
     }
 

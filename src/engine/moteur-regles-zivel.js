@@ -948,6 +948,9 @@ PartiesMoteur.push(function (interne) {
             if (estObjet(d) && d.transcript !== undefined) {
                 r.transcript = liste(d.transcript).slice(-30);
             }
+            // The parts that know more of the call add it (its register).
+            CompletionsMoteur.appliquer("zivelContexteAppel", r,
+                                       { appel: a, transcript: estObjet(d) ? d.transcript : undefined });
             return JSON.stringify(r);
         }
     };

@@ -1,6 +1,8 @@
 #include "model/StatsRelances.h"
 
 #include "ground/ChampsJSON.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 namespace {
 constexpr std::array champsStatsRelances{
@@ -22,3 +24,17 @@ void StatsRelances::versJSON(EcrivainJSON &e) const
     ecrireEnregistrement(*this, e, champsStatsRelances);
 }
 
+QMap<QString, StatsRelances> lireStatsRelances(const JSONValeur &reponse)
+{
+    QMap<QString, StatsRelances> table;
+    if (reponse.genre() != JSONValeur::Genre::Objet)
+        return table;
+    const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON());
+    if (!doc || !doc->IsObject())
+        return table;
+    for (const auto &membre : doc->GetObject()) {
+        if (std::optional<StatsRelances> s = StatsRelances::depuisJSON(membre.value))
+            table.insert(QString::fromUtf8(membre.name.GetString(), membre.name.GetStringLength()), *s);
+    }
+    return table;
+}
