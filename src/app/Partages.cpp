@@ -28,9 +28,12 @@
 #include "ui/AccesNavigation.h"
 #include "store/AnnulationEcosysteme.h"
 #include "ui/Toasts.h"
+#include "ai/ClientIA.h"
+#include "ai/SourcesIA.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QNetworkAccessManager>
 
 namespace {
 

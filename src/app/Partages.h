@@ -36,6 +36,9 @@ class RaccourcisGlobaux;
 class ServicesBureau;
 class Store;
 class AnnulationEcosysteme;
+class ClientIA;
+class QNetworkAccessManager;
+class SourcesIA;
 
 class Partages
 {
@@ -76,6 +79,9 @@ public:
     void lireEtat(std::function<void()> pret);
     /// A store of the caller's own, before anything asked for one.
     void installerStore(std::unique_ptr<Store> store);
+    /// The AI client, the one road of every AI task, and where it sends them.
+    ClientIA &clientIA();
+    SourcesIA &sourcesIA();
     CommandesApp &commandes();
     ServicesBureau &servicesBureau();
     MiseAJourRequise &miseAJourRequise();
@@ -111,6 +117,9 @@ private:
     std::unique_ptr<ChargeurEtat> m_chargeurEtat;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
+    std::unique_ptr<QNetworkAccessManager> m_sessionIA;
+    std::unique_ptr<SourcesIA> m_sourcesIA;
+    std::unique_ptr<ClientIA> m_clientIA;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;
