@@ -19,7 +19,7 @@ Q_LOGGING_CATEGORY(journalIA, "io.korvalis.ia")
 
 ClientIA::ClientIA(Voisins voisins, QObject *parent) : QObject(parent), m_v(std::move(voisins)) {}
 
-TacheIA *ClientIA::generer(const QString &tache, const JSONValeur &payload, const std::optional<QString> &modele,
+QPointer<TacheIA> ClientIA::generer(const QString &tache, const JSONValeur &payload, const std::optional<QString> &modele,
                            const std::optional<QString> &appelId, SuiviPartage suivi,
                            DiffuseurPartiel::Rappel surPartiel, Fin fin, QObject *contexte)
 {

@@ -65,8 +65,8 @@ public:
 
     /// Starts a task; `fin` runs once, later, on the main thread, unless the
     /// task is cancelled or `contexte` is gone. `surPartiel` receives partial
-    /// answers while the answer streams.
-    TacheIA *generer(const QString &tache, const JSONValeur &payload, const std::optional<QString> &modele,
+    /// answers while the answer streams. The handle goes once the task ends.
+    QPointer<TacheIA> generer(const QString &tache, const JSONValeur &payload, const std::optional<QString> &modele,
                      const std::optional<QString> &appelId, SuiviPartage suivi,
                      DiffuseurPartiel::Rappel surPartiel, Fin fin, QObject *contexte = nullptr);
 

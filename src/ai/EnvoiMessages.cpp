@@ -194,7 +194,8 @@ void EnvoiMessages::surEntetes()
     if (!statut.isValid())
         return;
     m_statut = statut.toInt();
-    if (m_statut == 200) {
+    // Any success status carries the stream, not only 200.
+    if (m_statut >= 200 && m_statut <= 299) {
         m_enFlux = true;
         m_lecture = new LectureFlux(
             *m_v.horloge, DelaisFlux::pourTache(m_tache, m_v.tachesLive),

@@ -71,7 +71,7 @@ class TestClientIA : public QObject
                 [this](const QString &n) { return cles.value(n); }, serveur.url(QStringLiteral("/v1/messages")),
                 [this] { return guide; }, [] { return QStringLiteral("fr"); }});
         }
-        TacheIA *lancer(const QString &tache, const JSONValeur &payload, SuiviPartage suivi = {},
+        QPointer<TacheIA> lancer(const QString &tache, const JSONValeur &payload, SuiviPartage suivi = {},
                         bool avecPartiels = true, std::optional<QString> modele = std::nullopt,
                         std::optional<QString> appelId = std::nullopt)
         {
@@ -313,7 +313,7 @@ private Q_SLOTS:
     void annulation()
     {
         Banc b;
-        TacheIA *t = b.lancer(QStringLiteral("brief"), JSONValeur::objet({}));
+        QPointer<TacheIA> t = b.lancer(QStringLiteral("brief"), JSONValeur::objet({}));
         QTRY_VERIFY(b.horloge.prochaine().has_value());
         b.horloge.avancer(240);
         const qsizetype vus = b.partiels.size();
@@ -333,7 +333,7 @@ private Q_SLOTS:
             rep->ouvrirFlux(200);
             rep->envoyer(fluxTest::debut() + fluxTest::delta(QStringLiteral("{\"resume\":\"B")));
         };
-        TacheIA *tr = r.lancer(QStringLiteral("brief"), JSONValeur::objet({}));
+        QPointer<TacheIA> tr = r.lancer(QStringLiteral("brief"), JSONValeur::objet({}));
         QTRY_VERIFY(!r.partiels.isEmpty());
         tr->annuler();
         QTRY_VERIFY(!ouverte->ouverte());

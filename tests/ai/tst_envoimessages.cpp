@@ -272,6 +272,19 @@ private Q_SLOTS:
         QCOMPARE(b.serveur.requetes().size(), 1);
     }
 
+    void toutSuccesPorteLeFlux()
+    {
+        Banc b;
+        b.reponses = {[](const RequeteHttp &, std::shared_ptr<ReponseHttp> r) {
+            r->ouvrirFlux(201);
+            r->envoyer(fluxTest::reponse(reponseJSON));
+            r->fermer();
+        }};
+        b.lancer(QStringLiteral("brief"), JSONValeur::objet({}), QStringLiteral("claude-haiku-4-5"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.fini, 10000);
+        QVERIFY2(b.resultat, qPrintable(b.messageErreur()));
+    }
+
     void corpsDErreurTropLong()
     {
         Banc b;
