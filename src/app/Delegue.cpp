@@ -1,4 +1,5 @@
 #include "app/Delegue.h"
+#include "ground/ModeAutoTest.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ Delegue::Delegue(Services services, LiensServices &liens, std::unique_ptr<Minute
 std::optional<int> Delegue::avantLancement(const QProcessEnvironment &environnement,
                                            const std::function<bool()> &autoTest)
 {
-    if (environnement.value(QStringLiteral("KV_TEST_MOTEUR")) != QLatin1String("1"))
+    if (!autoTestMoteurDemande(environnement))
         return std::nullopt;
     const bool reussi = autoTest && autoTest();
     std::fflush(stdout);

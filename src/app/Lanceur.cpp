@@ -1,12 +1,15 @@
 #include "app/Lanceur.h"
 
+#include "toasts/Toasts.h"
+
 #include "app/ActionsMenus.h"
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
 #include "app/SourcesReferentiels.h"
 #include "app/VerificationMoteur.h"
 #include "platform/InstanceUnique.h"
-#include "platform/LangueApp.h"
+#include "platform/ServicesBureau.h"
+#include "ground/LangueApp.h"
 #include "ui/Polices.h"
 
 #include <QGuiApplication>
@@ -28,7 +31,7 @@ Lanceur::Lanceur(Options options, QObject *parent)
 
 Lanceur::~Lanceur()
 {
-    m_moteur.reset();
+    m_qml.reset();
     m_partages.reset();
 }
 
@@ -63,6 +66,12 @@ std::optional<int> Lanceur::preparer()
     m_partages = std::make_unique<Partages>(options);
     if (m_options.preparerPartages)
         m_options.preparerPartages(*m_partages);
+    // The toast queue sits below the desktop layer: it copies through the
+    // desktop's clipboard once the shared services exist.
+    Toasts::partage()->definirPressePapiers([](const QString &texte) {
+        if (Partages *partages = Partages::actuel())
+            partages->servicesBureau().copierTexte(texte);
+    });
     // The state file is read on a worker while the window is built and shows
     // its loading screen.
     m_partages->lireEtat([this] {
@@ -82,10 +91,10 @@ std::optional<int> Lanceur::preparer()
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     connect(&m_partages->application(), &KorvalisApp::fenetreEnregistree, this, &Lanceur::suivreFenetre);
-    m_moteur = std::make_unique<QQmlApplicationEngine>();
-    m_moteur->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_qml = std::make_unique<QQmlApplicationEngine>();
+    m_qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
     ouvrirFenetre();
-    if (m_moteur->rootObjects().isEmpty())
+    if (m_qml->rootObjects().isEmpty())
         return 1;
     // A discreet launch shows no window: it waits for the state alone.
     if (!m_partages->application().fenetreVisibleAuLancement()) {
@@ -97,7 +106,7 @@ std::optional<int> Lanceur::preparer()
 
 void Lanceur::ouvrirFenetre()
 {
-    m_moteur->load(QUrl(adresseFenetre));
+    m_qml->load(QUrl(adresseFenetre));
 }
 
 void Lanceur::suivreFenetre(QQuickWindow *fenetre)

@@ -47,7 +47,7 @@ public:
     std::optional<int> preparer();
 
     Partages &partages() { return *m_partages; }
-    QQmlApplicationEngine &moteur() { return *m_moteur; }
+    QQmlApplicationEngine &qml() { return *m_qml; }
 
 signals:
     /// The main window has shown its first frame.
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<InstanceUnique> m_instance;
     // The engine goes before the shared objects its singletons hand out.
     std::unique_ptr<Partages> m_partages;
-    std::unique_ptr<QQmlApplicationEngine> m_moteur;
+    std::unique_ptr<QQmlApplicationEngine> m_qml;
     QList<QUrl> m_urlsLancement;
     bool m_fenetrePrete = false;
     bool m_etatLu = false;

@@ -1,4 +1,5 @@
 #include "app/Partages.h"
+#include "ground/ModeAutoTest.h"
 
 #include "app/ActionsMenus.h"
 #include "app/ChargeurEtat.h"
@@ -18,7 +19,7 @@
 #include "platform/CadreMisesAJourSysteme.h"
 #include "platform/ContexteLancement.h"
 #include "platform/IconeBarreMenusQt.h"
-#include "platform/PreferencesQSettings.h"
+#include "ground/PreferencesQSettings.h"
 #include "platform/RaccourcisGlobauxX11.h"
 #include "platform/ServiceDemarrageFactice.h"
 #include "platform/ServiceDemarrageXdg.h"
@@ -27,7 +28,8 @@
 #include "store/workspaces/Espaces.h"
 #include "ui/AccesNavigation.h"
 #include "store/AnnulationEcosysteme.h"
-#include "ui/Toasts.h"
+#include "store/AlerteSauvegarde.h"
+#include "toasts/Toasts.h"
 #include "ai/ClientIA.h"
 #include "ai/SourcesIA.h"
 
@@ -99,23 +101,31 @@ Espaces &Partages::espaces()
 
 Store &Partages::store()
 {
-    if (!m_store)
+    if (!m_store) {
         creerStore();
+        brancherStore();
+    }
     return *m_store;
+}
+
+void Partages::brancherStore()
+{
+    // A save that fails is told to the user, in a toast.
+    m_alerteSauvegarde = std::make_unique<AlerteSauvegarde>(*m_store, *Toasts::partage());
 }
 
 bool Partages::etatEnMemoire() const
 {
     // The self-test run works on the rules engine's demo data, never on the
     // user's file.
-    return m_options.environnement.value(QStringLiteral("KV_TEST_MOTEUR")) == QLatin1String("1");
+    return autoTestMoteurDemande(m_options.environnement);
 }
 
 QString Partages::fichierEtat()
 {
     if (!m_options.fichierEtat.isEmpty())
         return m_options.fichierEtat;
-    return QDir(espaces().dossierActif()).filePath(QStringLiteral("etat.json"));
+    return Store::cheminEtat(espaces().dossierActif());
 }
 
 void Partages::lireEtat(std::function<void()> pret)
@@ -149,6 +159,7 @@ void Partages::installerStore(std::unique_ptr<Store> store)
 {
     Q_ASSERT(!m_store);
     m_store = std::move(store);
+    brancherStore();
 }
 
 CommandesApp &Partages::commandes()

@@ -34,6 +34,7 @@ class Racine;
 class RaccourcisAppel;
 class RaccourcisGlobaux;
 class ServicesBureau;
+class AlerteSauvegarde;
 class Store;
 class AnnulationEcosysteme;
 class ClientIA;
@@ -103,6 +104,7 @@ public:
 
 private:
     void creerStore();
+    void brancherStore();
     QString fichierEtat();
     bool etatEnMemoire() const;
 
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<Espaces> m_espaces;
     std::unique_ptr<ChargeurEtat> m_chargeurEtat;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<AlerteSauvegarde> m_alerteSauvegarde;
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
     std::unique_ptr<QNetworkAccessManager> m_sessionIA;
     std::unique_ptr<SourcesIA> m_sourcesIA;

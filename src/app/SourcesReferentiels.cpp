@@ -1,9 +1,9 @@
 #include "app/SourcesReferentiels.h"
 
 #include "engine/Catalogue.h"
-#include "engine/ReferentielVente.h"
-#include "platform/LangueApp.h"
-#include "ui/LangueInterface.h"
+#include "model/method/ReferentielVente.h"
+#include "ground/LangueApp.h"
+#include "texts/LangueInterface.h"
 #include "ui/Theme.h"
 
 void brancherSourcesReferentiels()

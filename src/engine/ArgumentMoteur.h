@@ -5,7 +5,7 @@
 // null. Records and JSON values go as their JSON text (`texteJSON`), so the
 // type has no way to carry a script object.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QJSValue>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "engine/Catalogue.h"
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 #include "engine/Moteur.h"
 
 #include <QCoreApplication>

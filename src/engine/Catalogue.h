@@ -12,8 +12,8 @@
 // the main thread.
 
 #include "engine/EntreesCatalogue.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QMap>

@@ -4,8 +4,8 @@
 // its JSON text and its own tolerant reader; what fails to read follows the
 // calling operation's policy (passed on or replaced by its default).
 
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QJSValue>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "engine/EntreesCatalogue.h"
 
-#include "model/EcrivainJSON.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 // its field names. The tables that hold them, and their lookups, are
 // `Catalogue`'s.
 
-#include "model/DecodageSouple.h"
+#include "ground/DecodageSouple.h"
 
 #include <QHashFunctions>
 #include <QList>

@@ -7,7 +7,7 @@
 // completed, the demo content of the guided call, the fields the script does
 // not use emptied, the encoding) is the state's own, behind this interface.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QSet>
 #include <QString>

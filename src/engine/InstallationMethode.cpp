@@ -1,8 +1,8 @@
 #include "engine/InstallationMethode.h"
 
-#include "engine/ContenuBilingue.h"
-#include "engine/ModeleDeroule.h"
-#include "engine/TexteMethode.h"
+#include "model/method/ContenuBilingue.h"
+#include "model/method/ModeleDeroule.h"
+#include "model/method/TexteMethode.h"
 
 #include <QSet>
 

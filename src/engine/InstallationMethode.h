@@ -5,7 +5,7 @@
 // methods, calls these, then saves what they return through its own saving
 // of a method (normalised, given an id and dates, save planned).
 
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 
 #include <QList>
 #include <QString>

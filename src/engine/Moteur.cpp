@@ -1,6 +1,6 @@
 #include "engine/Moteur.h"
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QCoreApplication>
 #include <QFile>

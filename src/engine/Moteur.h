@@ -13,8 +13,8 @@
 #include "engine/ArgumentMoteur.h"
 #include "engine/ErreurMoteur.h"
 #include "engine/EtatPourMoteur.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,9 +4,9 @@
 // as one text holding their JSON, never as script objects: keys sorted at
 // every level, slashes not escaped, UTF-8 read back as text.
 
-#include "model/DocumentJSON.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "engine/VueEtatMoteur.h"
 
-#include "engine/ContenuBilingue.h"
+#include "model/method/ContenuBilingue.h"
 #include "engine/DemoAppelGuide.h"
 #include "engine/TexteJSON.h"
 

@@ -4,7 +4,6 @@
 // whose function `Moteur.donnees()` must return, besides its own tables, every
 // key of the object that `donneesMethode()` gives:
 //   MODELES_DEROULE        call-flow templates ("simple", "spin", "challenger", "sandler")
-//   LEVIERS_ACHETEUR       buyer levers (SONCAS)
 //   GRILLES_QUALIFICATION  qualification grids offered ("bant", "meddic", "champ", "spiced")
 //   GRILLES_RETIREES       withdrawn grids kept to convert older data
 //   QUALIFICATION_PAR_TYPE items and contact fields asked at prospecting
@@ -503,33 +502,6 @@ var donneesMethode = (function () {
         }
     ];
 
-    var LEVIERS_ACHETEUR = [
-        { id: "securite", nom: "Sécurité", sigle: "S", resume: "Il veut être rassuré avant de bouger.",
-          signes: "Questions sur les garanties, les références, les risques ; besoin de preuves.",
-          parler: "Donnez des références proches de lui, des garanties et un démarrage sans risque.",
-          eviter: "La nouveauté pour elle-même, la pression sur la date." },
-        { id: "orgueil", nom: "Orgueil", sigle: "O", resume: "Il veut être reconnu et bien paraître.",
-          signes: "Parle de son image, de son rang, de ce que les autres penseront.",
-          parler: "Valorisez son expertise et ce que le choix dira de lui.",
-          eviter: "Le contredire de front ou lui faire la leçon." },
-        { id: "nouveaute", nom: "Nouveauté", sigle: "N", resume: "Il aime être le premier à essayer.",
-          signes: "Curieux des dernières fonctions, s'ennuie avec l'existant.",
-          parler: "Montrez ce qui est neuf et ce que peu de gens ont déjà.",
-          eviter: "Insister sur l'ancienneté et la routine." },
-        { id: "confort", nom: "Confort", sigle: "C", resume: "Il veut se simplifier la vie.",
-          signes: "Se plaint du temps perdu, des tâches pénibles, du changement.",
-          parler: "Montrez ce qui disparaît de ses journées et la simplicité de la mise en place.",
-          eviter: "Les projets lourds et les longues listes de fonctions." },
-        { id: "argent", nom: "Argent", sigle: "A", resume: "Il veut gagner ou économiser.",
-          signes: "Revient sans cesse au prix, compare, calcule.",
-          parler: "Chiffrez le gain et le retour sur investissement, avec ses chiffres.",
-          eviter: "Esquiver la question du prix." },
-        { id: "sympathie", nom: "Sympathie", sigle: "S", resume: "Il achète à quelqu'un qu'il apprécie.",
-          signes: "Tutoie vite, parle de lui, cherche le lien.",
-          parler: "Prenez le temps de la relation et tenez vos engagements.",
-          eviter: "Un échange trop froid ou trop pressé." }
-    ];
-
     function deroulesEnLangue(l, complets) {
         return GABARITS.map(function (g) {
             var types = {};
@@ -563,7 +535,6 @@ var donneesMethode = (function () {
 
     var donnees = {
         MODELES_DEROULE: deroulesEnLangue(0, true),
-        LEVIERS_ACHETEUR: LEVIERS_ACHETEUR,
         GRILLES_QUALIFICATION: grillesEnLangue(0, true),
         GRILLES_RETIREES: GRILLES_RETIREES,
         QUALIFICATION_PAR_TYPE: { prospection: { champs: ["douleur"], ids: ["situation"] } },

@@ -11,17 +11,17 @@
 // never fails inside the object: a part it cannot read takes its default or
 // becomes absent, a list keeps what it can read.
 
-#include "engine/ItemEntendu.h"
-#include "engine/ProfilAcheteur.h"
-#include "engine/SuiviAppel.h"
+#include "model/method/ItemEntendu.h"
+#include "model/method/ProfilAcheteur.h"
+#include "model/method/SuiviAppel.h"
 #include "model/CRMAnalyse.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 #include "model/MethodeAnalyse.h"
 #include "model/SequenceRelance.h"
 #include "model/PartiesAnalyse.h"
-#include "demarchage/DemarchageEntendu.h"
+#include "model/demarchage/DemarchageEntendu.h"
 
 #include <QList>
 #include <QMap>

@@ -99,7 +99,7 @@ std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
     a.enregistrement = l.souple<EnregistrementAppel>("enregistrement");
     if (a.enregistrement && a.enregistrement->fichier.isEmpty())
         a.enregistrement.reset();
-    a.moteurTranscription = l.decoderTexteOptionnel("moteurTranscription");
+    a.serviceTranscription = l.decoderTexteOptionnel("moteurTranscription");
     a.modeleAnalyse = l.decoderTexteOptionnel("modeleAnalyse");
     if (std::optional<qint64> echos = l.decoderEntierSouple("echosRetires"); echos && *echos > 0)
         a.echosRetires = echos;
@@ -161,7 +161,7 @@ void Appel::versJSON(EcrivainJSON &e) const
     e.champ("phases", phases);
     e.champ("compteId", compteId);
     e.champ("enregistrement", enregistrement);
-    e.champ("moteurTranscription", moteurTranscription);
+    e.champ("moteurTranscription", serviceTranscription);
     e.champ("modeleAnalyse", modeleAnalyse);
     e.champ("echosRetires", echosRetires);
     e.champ("qualification", qualification);

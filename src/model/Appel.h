@@ -10,20 +10,20 @@
 // transcription). Its identifier ("ap_" and 12 characters) is given by the
 // store when the call is created, never made on reading.
 
-#include "call/AudioDiffere.h"
-#include "call/CompteRendu.h"
-#include "call/EnregistrementAppel.h"
-#include "call/ParticipantReunion.h"
-#include "call/TempsParoleMesure.h"
-#include "engine/QualificationAppel.h"
-#include "engine/SuiviAppel.h"
+#include "model/call/AudioDiffere.h"
+#include "model/call/CompteRendu.h"
+#include "model/call/EnregistrementAppel.h"
+#include "model/call/ParticipantReunion.h"
+#include "model/call/TempsParoleMesure.h"
+#include "model/method/QualificationAppel.h"
+#include "model/method/SuiviAppel.h"
 #include "model/Analyse.h"
 #include "model/Brief.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/ElementsAppel.h"
 #include "model/ProchaineAction.h"
-#include "demarchage/AppelDemarchage.h"
+#include "model/demarchage/AppelDemarchage.h"
 
 #include <QList>
 #include <QMap>
@@ -65,7 +65,7 @@ struct Appel
     std::optional<QList<PhaseAppel>> phases;
     std::optional<QString> compteId; ///< account of the user who made the call
     std::optional<EnregistrementAppel> enregistrement; ///< local recording, never without a file
-    std::optional<QString> moteurTranscription;
+    std::optional<QString> serviceTranscription; ///< key "moteurTranscription"
     std::optional<QString> modeleAnalyse;
     std::optional<qint64> echosRetires; ///< transcript pieces removed as echo; above 0 when set
     std::optional<QList<QualificationAppel>> qualification; ///< grid items heard during the call

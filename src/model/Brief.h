@@ -5,9 +5,9 @@
 // the key questions, the qualification lines and the likely objections. Held
 // by a call and by the brief saved for a calendar meeting.
 
-#include "engine/BriefQualification.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "model/method/BriefQualification.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 #include <QStringList>

@@ -5,8 +5,8 @@
 // notes and the call types the call covered.
 
 #include "model/ChampsContact.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QStringList>
 

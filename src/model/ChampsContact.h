@@ -3,8 +3,8 @@
 // Four free qualification notes of a contact: budget, decision maker, timeline
 // and the pain to be solved.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "model/Contact.h"
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QTimeZone>
 

@@ -6,13 +6,13 @@
 // register, the buyer profile and the company sheet. Its identifier ("ct_" and
 // 12 characters) is given by the store when it is created, never made on reading.
 
-#include "crm/FicheEntreprise.h"
-#include "crm/RegistreContact.h"
-#include "engine/ProfilAcheteur.h"
-#include "engine/QualificationContact.h"
+#include "model/crm/FicheEntreprise.h"
+#include "model/crm/RegistreContact.h"
+#include "model/method/ProfilAcheteur.h"
+#include "model/method/QualificationContact.h"
 #include "model/ChampsContact.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/ProchaineAction.h"
 #include "model/SequenceRelance.h"
 

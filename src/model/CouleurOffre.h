@@ -4,7 +4,7 @@
 // at a glance. Stored as its raw text ("bleu", "violet"...), which is also its
 // identity; any other text names no colour.
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QList>
 #include <QString>

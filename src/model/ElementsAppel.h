@@ -5,9 +5,9 @@
 // talk metrics and the punctuality of a scheduled call. Times named `tMs`,
 // `debutMs` and `finMs` are milliseconds from the start of the call.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "model/Entreprise.h"
 
 #include "model/CouleurOffre.h"
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 
 #include <QHashFunctions>
 

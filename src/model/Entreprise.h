@@ -4,12 +4,12 @@
 // and the markers of the workspace's default offer. The workspace state holds
 // the company of the default offer; each further offer carries its own.
 
-#include "crm/RegistreContact.h"
-#include "method/ArgumentaireEquipe.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "model/crm/RegistreContact.h"
+#include "model/method/ArgumentaireEquipe.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/ReglagesRelances.h"
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QString>
 #include <QStringList>

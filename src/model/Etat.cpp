@@ -1,7 +1,7 @@
 #include "model/Etat.h"
 
-#include "model/DecodageStrict.h"
-#include "model/DocumentJSON.h"
+#include "ground/DecodageStrict.h"
+#include "ground/DocumentJSON.h"
 
 namespace {
 

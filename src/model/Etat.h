@@ -5,16 +5,16 @@
 // the rules engine returns. The Store holds the only live copy; everyone else
 // reads copies.
 
-#include "agenda/BriefAgenda.h"
-#include "assistant/ConversationZivel.h"
-#include "call/ChoixRendezVous.h"
-#include "call/TacheReunion.h"
-#include "engine/FrameworkVente.h"
-#include "method/ParcoursArgumentaireSauve.h"
+#include "model/agenda/BriefAgenda.h"
+#include "model/assistant/ConversationZivel.h"
+#include "model/call/ChoixRendezVous.h"
+#include "model/call/TacheReunion.h"
+#include "model/method/FrameworkVente.h"
+#include "model/method/ParcoursArgumentaireSauve.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/Entreprise.h"
-#include "model/HachageEnregistrement.h"
+#include "ground/HachageEnregistrement.h"
 #include "model/Interaction.h"
 #include "model/ObjectionLib.h"
 #include "model/OffreVente.h"
@@ -23,9 +23,9 @@
 #include "model/Reglages.h"
 #include "model/ResumeOffre.h"
 #include "model/VuesOffre.h"
-#include "platform/LangueApp.h"
-#include "settings/ConfigurationDepart.h"
-#include "team/ObjectifLocal.h"
+#include "ground/LangueApp.h"
+#include "model/settings/ConfigurationDepart.h"
+#include "model/team/ObjectifLocal.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,8 +4,8 @@
 // Its identifier ("in_" and 12 characters) is given by the store when it is
 // created, never made on reading.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 // score cards of the call sheet and the dashboards compute the method score
 // from it with `scoreDepuisPreuves`.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 

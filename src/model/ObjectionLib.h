@@ -3,8 +3,8 @@
 // One entry of the objection library: the objection as prospects say it, its
 // category and the answers to prompt. Each entry belongs to one offer.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QString>
 #include <QStringList>

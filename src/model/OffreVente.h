@@ -4,10 +4,10 @@
 // own company description, language and form of address of its calls, place
 // in the lists, archive flag, time stamps and, for a personal offer, owner.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/Entreprise.h"
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QString>
 

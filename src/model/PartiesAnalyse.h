@@ -6,9 +6,9 @@
 // deal outcome. The AI model writes them and the rules engine finalises them,
 // so every reader takes a partial or loosely typed answer.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 // What is to be done next with a prospect and by when: a contact's next action,
 // and also the next step agreed during a call.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <optional>
 

@@ -4,11 +4,11 @@
 // them buy, how to qualify them and the pitch for them. Each profile belongs
 // to one offer of the workspace.
 
-#include "engine/GrilleQualification.h"
-#include "method/PitchProfil.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "platform/LangueApp.h"
+#include "model/method/GrilleQualification.h"
+#include "model/method/PitchProfil.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/LangueApp.h"
 
 #include <QList>
 #include <QString>

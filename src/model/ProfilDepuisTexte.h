@@ -5,8 +5,8 @@
 // ("profil_depuis_texte"), and objections of the library with drafted answers
 // ("reponses_objections").
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/Entreprise.h"
 #include "model/ObjectionLib.h"
 #include "model/ProfilClient.h"

@@ -2,8 +2,8 @@
 
 // A question the user saved to ask during calls (`Etat.questionsFavorites`).
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <optional>
 

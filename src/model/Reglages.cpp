@@ -1,6 +1,6 @@
 #include "model/Reglages.h"
 
-#include "model/ValeurPermise.h"
+#include "ground/ValeurPermise.h"
 
 // ---- Commercial ----
 
@@ -86,8 +86,8 @@ std::optional<ReglagesTranscription> ReglagesTranscription::depuisJSON(const Noe
         return std::nullopt;
     LecteurJSON l(v);
     ReglagesTranscription t;
-    t.moteur = valeurPermise(l.decoderTexteSouple("moteur"),
-                             {QLatin1String("soniox"), QLatin1String("deepgram")}, t.moteur);
+    t.service = valeurPermise(l.decoderTexteSouple("moteur"),
+                             {QLatin1String("soniox"), QLatin1String("deepgram")}, t.service);
     t.sonioxEurope = l.decoderBooleenSouple("sonioxEurope", false);
     return t;
 }
@@ -95,7 +95,7 @@ std::optional<ReglagesTranscription> ReglagesTranscription::depuisJSON(const Noe
 void ReglagesTranscription::versJSON(EcrivainJSON &e) const
 {
     e.debutObjet();
-    e.champ("moteur", moteur);
+    e.champ("moteur", service);
     e.champ("sonioxEurope", sonioxEurope);
     e.finObjet();
 }

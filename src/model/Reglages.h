@@ -6,11 +6,11 @@
 // prospect automation. Reading never fails on one bad value: each field takes
 // its default and a few are normalised (see each reader).
 
-#include "assistant/ReglagesZivel.h"
-#include "call/ReglagesEnregistrement.h"
-#include "model/DecodageSouple.h"
-#include "platform/LangueApp.h"
-#include "model/EcrivainJSON.h"
+#include "model/assistant/ReglagesZivel.h"
+#include "model/call/ReglagesEnregistrement.h"
+#include "ground/DecodageSouple.h"
+#include "ground/LangueApp.h"
+#include "ground/EcrivainJSON.h"
 #include "model/ReglagesSouffleur.h"
 
 #include <optional>
@@ -59,7 +59,7 @@ struct ReglagesAudio
 /// The live speech-to-text service.
 struct ReglagesTranscription
 {
-    QString moteur = QStringLiteral("soniox"); ///< "soniox" or "deepgram"
+    QString service = QStringLiteral("soniox"); ///< "soniox" or "deepgram" (key "moteur")
     bool sonioxEurope = false;                 ///< the Soniox project hosted in Europe
 
     static std::optional<ReglagesTranscription> depuisJSON(const NoeudJSON &v);

@@ -1,8 +1,8 @@
 #include "model/ReglagesRelances.h"
 
-#include "model/DecodageStrict.h"
-#include "model/EmpreinteDJB2.h"
-#include "model/Graphemes.h"
+#include "ground/DecodageStrict.h"
+#include "ground/EmpreinteDJB2.h"
+#include "ground/Graphemes.h"
 
 #include <algorithm>
 

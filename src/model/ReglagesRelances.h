@@ -6,9 +6,9 @@
 // per-day choices of channel and resource. Reading filters, bounds and
 // completes what is stored, so the rest of the application meets clean values.
 
-#include "method/ModeleMessage.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "model/method/ModeleMessage.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "model/RessourceRelance.h"
 
 #include <QList>

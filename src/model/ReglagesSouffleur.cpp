@@ -1,6 +1,6 @@
 #include "model/ReglagesSouffleur.h"
 
-#include "model/ValeurPermise.h"
+#include "ground/ValeurPermise.h"
 
 #include <algorithm>
 

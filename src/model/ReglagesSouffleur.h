@@ -4,9 +4,9 @@
 // in-call help sees, how objections are signalled, how the panel looks, and
 // which prompts it shows.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
-#include "prompter/ReglagesNotificationsAppel.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
+#include "model/prompter/ReglagesNotificationsAppel.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "model/RessourceRelance.h"
 
-#include "model/EmpreinteDJB2.h"
-#include "model/Graphemes.h"
+#include "ground/EmpreinteDJB2.h"
+#include "ground/Graphemes.h"
 
 namespace {
 

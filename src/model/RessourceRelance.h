@@ -5,8 +5,8 @@
 // contact. Reading keeps only clean values: a known kind and group, bounded
 // texts and lists, and a file that wins over a link.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 #include <QStringList>

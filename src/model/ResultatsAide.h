@@ -6,9 +6,9 @@
 // question ("libre"). A help keeps its raw JSON result (`Aide.resultat`); these
 // records are read from it when it is shown.
 
-#include "engine/ItemEntendu.h"
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "model/method/ItemEntendu.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // The script of the simulated demo call that the rules engine returns
 // ("scenarioDemo") and the live-call engine plays turn by turn.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 

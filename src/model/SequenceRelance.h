@@ -6,8 +6,8 @@
 // returns with the tolerant readers below and asks the derived questions the
 // follow-up views, the planning and the notifications need.
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QList>
 #include <QString>

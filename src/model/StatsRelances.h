@@ -3,8 +3,8 @@
 // One salesperson's follow-up figures over a period, as the rules engine
 // computes them for a sales team's steering page (one entry per salesperson).
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "platform/CommandesApp.h"
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QKeySequence>
 

@@ -1,6 +1,6 @@
 #include "platform/ReglesArrierePlan.h"
 
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "store/AnnulationEcosysteme.h"
 
 #include "store/Store.h"
-#include "ui/Toasts.h"
+#include "toasts/Toasts.h"
 
 #include <QCoreApplication>
 

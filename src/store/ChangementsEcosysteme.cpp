@@ -1,6 +1,6 @@
 #include "store/ChangementsEcosysteme.h"
 
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "store/Store.h"
 
 #include <QRegularExpression>

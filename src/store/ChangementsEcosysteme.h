@@ -6,7 +6,7 @@
 // the protocol then stamps it and plans the save.
 
 #include "model/Entreprise.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "model/ObjectionLib.h"
 #include "model/ProfilClient.h"
 

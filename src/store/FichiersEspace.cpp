@@ -1,11 +1,12 @@
 #include "store/FichiersEspace.h"
+#include "store/JournalStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcFichiersEspace, "io.korvalis.store")
+
 
 namespace fichiersEspace {
 
@@ -40,7 +41,7 @@ QSet<QString> supprimerEnregistrements(const QString &dossierEspace, const QSet<
         const QString nom = id + QStringLiteral(".mp4");
         if (!nomSur(id) || !nomSur(nom)) {
             refuses.insert(id);
-            qCWarning(lcFichiersEspace) << "identifiant d'appel refusé pour un chemin d'enregistrement";
+            qCWarning(lcStore) << "identifiant d'appel refusé pour un chemin d'enregistrement";
             continue;
         }
         for (const QDir &dossier : dossiers) {
@@ -57,7 +58,7 @@ bool supprimerRessourcesOffre(const QString &dossierEspace, const QString &offre
 {
     if (dossierEspace.isEmpty() || !nomSur(offreId)) {
         if (!offreId.isEmpty())
-            qCWarning(lcFichiersEspace) << "identifiant d'offre refusé pour un chemin de ressources";
+            qCWarning(lcStore) << "identifiant d'offre refusé pour un chemin de ressources";
         return false;
     }
     const QString chemin = QDir(QDir(dossierEspace).filePath(QStringLiteral("Ressources"))).filePath(offreId);

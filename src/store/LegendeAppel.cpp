@@ -1,10 +1,10 @@
 #include "store/LegendeAppel.h"
 
 #include "engine/Catalogue.h"
-#include "model/DecodageSouple.h"
+#include "ground/DecodageSouple.h"
 #include "store/Store.h"
-#include "ui/FormatDate.h"
-#include "ui/Formateurs.h"
+#include "texts/FormatDate.h"
+#include "texts/Formateurs.h"
 
 #include <QStringList>
 

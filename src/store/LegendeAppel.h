@@ -7,7 +7,7 @@
 
 #include "engine/EntreesCatalogue.h"
 #include "model/Appel.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QString>

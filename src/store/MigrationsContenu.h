@@ -14,7 +14,7 @@
 // the earlier cycle stages are built into the program
 // (`ModeleCycle::anciennesEtapes`).
 
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 
 #include <QHash>
 #include <QList>

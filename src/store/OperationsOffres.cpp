@@ -1,7 +1,7 @@
 #include "store/OperationsOffres.h"
 
 #include "model/CouleurOffre.h"
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 #include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 #include "store/Store.h"

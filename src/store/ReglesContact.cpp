@@ -1,7 +1,7 @@
 #include "store/ReglesContact.h"
 
-#include "model/DocumentJSON.h"
-#include "model/Graphemes.h"
+#include "ground/DocumentJSON.h"
+#include "ground/Graphemes.h"
 
 namespace reglesContact {
 

@@ -7,7 +7,7 @@
 // changes; each takes the change stamp of that change.
 
 #include "model/Contact.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 #include "store/Store.h"
 
 #include "engine/Moteur.h"
-#include "model/DecodageSouple.h"
-#include "platform/LangueApp.h"
+#include "ground/DecodageSouple.h"
+#include "ground/LangueApp.h"
+#include "store/JournalStore.h"
 #include "store/workspaces/GestionnaireFichiers.h"
 #include "store/workspaces/HorodatageFichier.h"
 
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcStore, "io.korvalis.store")
 
 namespace {
 
@@ -182,6 +185,11 @@ void Store::noterResultat(const QString &erreur)
         m_echecSignale = true;
         Q_EMIT echecSauvegarde(erreur);
     }
+}
+
+QString Store::cheminEtat(const QString &dossier)
+{
+    return QDir(dossier).filePath(nomFichierEtat);
 }
 
 QString Store::nouvelIdentifiant(const QString &prefixe)

@@ -82,6 +82,10 @@ public:
     /// Writes any unsaved change and waits for every write already queued.
     void sauvegarderMaintenant();
 
+    /// The name of a workspace's state file, and its path in the folder `dossier`.
+    static inline const QString nomFichierEtat = QStringLiteral("etat.json");
+    static QString cheminEtat(const QString &dossier);
+
     /// The application's store, which the application makes once: with
     /// `KV_TEST_MOTEUR` exactly "1", a store in memory on the rules script's
     /// demonstration state (a failed load keeps the initial state); otherwise
@@ -190,7 +194,11 @@ public:
     void noterProfilAcheteurDetecte(const QString &id, const ProfilAcheteurDetecte &detecte,
                                     const QString &appelId);
     void fixerRegistreContact(const QString &id, const std::optional<RegistreContact> &registre);
-    void choisirRegistreContact(const QString &id, const QString &valeur);
+    /// Applies the user's choice of register through the rules engine. When the
+    /// engine fails or answers something unreadable, the stored register stays
+    /// as it is and the French error is returned (empty on success), for the
+    /// view that acted to show.
+    QString choisirRegistreContact(const QString &id, const QString &valeur);
     void remplacerRelanceContact(const QString &id, const std::optional<SequenceRelance> &relance);
     void appliquerResultatRelanceContact(const QString &id, const JSONValeur &resultat);
     void appliquerReponseRelance(const QString &id, const JSONValeur &resultat, bool perdu, const QString &raison);

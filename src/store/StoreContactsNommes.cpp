@@ -3,10 +3,12 @@
 
 #include "store/Store.h"
 
+#include "store/JournalStore.h"
+
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 
 #include <cmath>
 
@@ -148,27 +150,40 @@ void Store::fixerRegistreContact(const QString &id, const std::optional<Registre
     modifierContact(id, [&](Contact &c) { c.registre = registre; });
 }
 
-void Store::choisirRegistreContact(const QString &id, const QString &valeur)
+QString Store::choisirRegistreContact(const QString &id, const QString &valeur)
 {
     const std::optional<Contact> c = contact(id);
     if (!c)
-        return;
+        return {};
     std::optional<RegistreContact> choisi;
     if (m_voisins.choisirRegistre) {
         choisi = m_voisins.choisirRegistre(c->registre, valeur);
     } else {
+        // An engine failure must never erase what is stored: keep the register
+        // and say why nothing changed.
+        const QString echec = QStringLiteral("Le registre n'a pas pu être changé : ");
         try {
             const QString actuel = c->registre ? texteJSON(*c->registre) : QStringLiteral("null");
             const JSONValeur reponse = moteur().appelerJSON(QStringLiteral("choisirRegistre"), {actuel, valeur});
             if (!reponse.estNull()) {
-                if (const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON()))
+                const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON());
+                if (doc)
                     choisi = RegistreContact::depuisJSON(*doc);
+                if (!choisi) {
+                    qCWarning(lcStore) << "choisirRegistre : réponse illisible du moteur de règles";
+                    return echec + QStringLiteral("la réponse du moteur de règles est illisible.");
+                }
             }
-        } catch (const ErreurMoteur &) {
-        } catch (const ErreurEncodageJSON &) {
+        } catch (const ErreurMoteur &e) {
+            qCWarning(lcStore) << "choisirRegistre :" << e.what();
+            return echec + e.description();
+        } catch (const ErreurEncodageJSON &e) {
+            qCWarning(lcStore) << "choisirRegistre :" << e.what();
+            return echec + QString::fromUtf8(e.what());
         }
     }
     fixerRegistreContact(id, choisi);
+    return {};
 }
 
 void Store::remplacerRelanceContact(const QString &id, const std::optional<SequenceRelance> &relance)

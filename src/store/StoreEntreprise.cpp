@@ -5,7 +5,7 @@
 
 #include "store/Store.h"
 
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 
 namespace {
 

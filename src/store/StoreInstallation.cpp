@@ -9,7 +9,7 @@
 #include "engine/InstallationMethode.h"
 #include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
-#include "ui/Toasts.h"
+#include "toasts/Toasts.h"
 
 #include <QCoreApplication>
 #include <QPointer>

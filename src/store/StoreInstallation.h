@@ -4,7 +4,7 @@
 // (a method adopted, a template's steps applied, a grid put on it): a toast
 // whose "Annuler" puts the method back through the store.
 
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 
 #include <QString>
 

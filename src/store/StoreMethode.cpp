@@ -4,8 +4,8 @@
 
 #include "store/Store.h"
 
-#include "engine/ContenuBilingue.h"
-#include "model/Graphemes.h"
+#include "model/method/ContenuBilingue.h"
+#include "ground/Graphemes.h"
 #include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 

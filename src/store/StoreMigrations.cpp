@@ -5,12 +5,12 @@
 #include "store/MigrationsContenu.h"
 #include "store/Store.h"
 
-#include "engine/ContenuBilingue.h"
-#include "engine/ModeleCycle.h"
-#include "engine/ModeleDeroule.h"
-#include "engine/ReferentielVente.h"
-#include "model/DocumentJSON.h"
-#include "platform/Preferences.h"
+#include "model/method/ContenuBilingue.h"
+#include "model/method/ModeleCycle.h"
+#include "model/method/ModeleDeroule.h"
+#include "model/method/ReferentielVente.h"
+#include "ground/DocumentJSON.h"
+#include "ground/Preferences.h"
 
 #include <QCoreApplication>
 #include <QMutex>

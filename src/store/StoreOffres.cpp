@@ -3,7 +3,7 @@
 
 #include "store/Store.h"
 
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 #include "store/FichiersEspace.h"
 #include "store/OperationsOffres.h"
 

@@ -2,31 +2,30 @@
 // demonstration state in memory, never on the user's file.
 
 #include "store/Store.h"
+#include "ground/ModeAutoTest.h"
+#include "store/JournalStore.h"
 
 #include "engine/ErreurMoteur.h"
 
 #include <QDir>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcPartage, "io.korvalis.store")
 
 std::unique_ptr<Store> Store::creerPartage(const QProcessEnvironment &environnement,
                                            const std::function<QString()> &dossierActif, VoisinsStore voisins)
 {
     std::unique_ptr<Store> store;
-    if (environnement.value(QStringLiteral("KV_TEST_MOTEUR")) == QLatin1String("1")) {
+    if (autoTestMoteurDemande(environnement)) {
         store = std::make_unique<Store>();
         store->definirVoisins(std::move(voisins));
         try {
             store->chargerEtatDemo();
         } catch (const ErreurMoteur &e) {
-            qCWarning(lcPartage) << "état de démonstration non chargé :" << e.what();
+            qCWarning(lcStore) << "état de démonstration non chargé :" << e.what();
         } catch (const ErreurStore &e) {
-            qCWarning(lcPartage) << "état de démonstration non chargé :" << e.what();
+            qCWarning(lcStore) << "état de démonstration non chargé :" << e.what();
         }
         return store;
     }
-    store = std::make_unique<Store>(QDir(dossierActif()).filePath(QStringLiteral("etat.json")));
+    store = std::make_unique<Store>(cheminEtat(dossierActif()));
     store->definirVoisins(std::move(voisins));
     return store;
 }

@@ -2,10 +2,11 @@
 // operations that replace the whole state at once.
 
 #include "store/Store.h"
+#include "store/JournalStore.h"
 
 #include "engine/Moteur.h"
-#include "model/DocumentJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
 #include "store/workspaces/GestionnaireFichiers.h"
 #include "store/workspaces/HorodatageFichier.h"
 
@@ -14,7 +15,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSauvegardes, "io.korvalis.store")
+
 
 namespace {
 
@@ -98,7 +99,7 @@ QString Store::garderCopieAvantRemplacement(const QString &motif) const
     if (!fichiers.creerDossier(dossierCopie, &erreur)
         || !fichiers.ecrire(QDir(dossierCopie).filePath(QStringLiteral("etat.json")), *document, &erreur))
         throw echec(erreur);
-    qCInfo(lcSauvegardes) << "copie des données avant remplacement :" << dossierCopie;
+    qCInfo(lcStore) << "copie des données avant remplacement :" << dossierCopie;
     return dossierCopie;
 }
 
@@ -120,10 +121,10 @@ void Store::ouvrirEspace(const QString &fichier, const std::optional<Etat> &depa
     if (m_modifie)
         sauvegarder(true);
     if (m_modifie)
-        qCWarning(lcSauvegardes) << "l'espace quitté garde des changements non écrits";
+        qCWarning(lcStore) << "l'espace quitté garde des changements non écrits";
 
     if (!m_enregistrementsEnAttente.isEmpty()) {
-        qCWarning(lcSauvegardes) << "enregistrements gardés : l'espace quitté n'a pas pu être écrit";
+        qCWarning(lcStore) << "enregistrements gardés : l'espace quitté n'a pas pu être écrit";
         m_enregistrementsEnAttente.clear();
     }
     m_dernierNumeroAncienEspace = m_ecrivain->dernierNumero();

@@ -2,7 +2,7 @@
 
 #include "store/Store.h"
 
-#include "model/Graphemes.h"
+#include "ground/Graphemes.h"
 #include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 

@@ -6,7 +6,7 @@
 // an application without backend and without those services — team rights
 // granted, no clock offset, the shared rules engine, no upkeep started.
 
-#include "crm/RegistreContact.h"
+#include "model/crm/RegistreContact.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "store/ReglesContact.h"

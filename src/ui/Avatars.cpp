@@ -1,7 +1,7 @@
 #include "ui/Avatars.h"
 
 #include "ui/Couleurs.h"
-#include "ui/Formateurs.h"
+#include "texts/Formateurs.h"
 
 namespace {
 struct Paire

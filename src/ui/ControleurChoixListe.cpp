@@ -1,7 +1,7 @@
 #include "ui/ControleurChoixListe.h"
 
-#include "ui/LangueInterface.h"
-#include "ui/TextesUi.h"
+#include "texts/LangueInterface.h"
+#include "texts/TextesUi.h"
 
 #include <QVariantMap>
 

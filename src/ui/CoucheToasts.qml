@@ -1,5 +1,6 @@
 import QtQuick
 import Korvalis.Ui
+import Korvalis.Toasts
 
 // The toasts over the bottom-right corner of the main window, oldest at the
 // top; a click on a toast dismisses it, Command-Z undoes the newest undo
@@ -42,7 +43,6 @@ Item {
             required property string identifiant
             required property string message
             required property string icone
-            required property color couleurIcone
             required property string libelleAction
             required property string libelleSecondaire
 
@@ -93,7 +93,7 @@ Item {
                     Icone {
                         id: symbole
                         nom: toast.icone
-                        couleur: toast.couleurIcone
+                        couleur: Theme.couleurToast(toast.genre)
                         taille: 15
                         poids: Font.DemiBold
                         height: 17

@@ -5,7 +5,7 @@
 // after a run that succeeded). A frozen state, when given, is shown whatever
 // happens. The view plays the animations this object announces.
 
-#include "ui/Planificateur.h"
+#include "toasts/Planificateur.h"
 
 #include <QJSValue>
 #include <QObject>

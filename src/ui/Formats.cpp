@@ -1,11 +1,11 @@
 #include "ui/Formats.h"
 
 #include "ui/ControleurChoixListe.h"
-#include "ui/FormatDate.h"
-#include "ui/Formateurs.h"
-#include "ui/LangueInterface.h"
-#include "ui/TextesUi.h"
-#include "ui/Typographie.h"
+#include "texts/FormatDate.h"
+#include "texts/Formateurs.h"
+#include "texts/LangueInterface.h"
+#include "texts/TextesUi.h"
+#include "texts/Typographie.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #include "ui/Scores.h"
 
 #include "ui/Couleurs.h"
-#include "ui/TextesUi.h"
+#include "texts/TextesUi.h"
 #include "ui/Theme.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "ui/Theme.h"
 
+#include "ui/Couleurs.h"
 #include "ui/Polices.h"
+#include "toasts/Toasts.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -270,4 +272,14 @@ void Theme::setReduireAnimations(bool r)
         return;
     m_reduireAnimations = r;
     Q_EMIT reduireAnimationsChange();
+}
+
+QColor Theme::couleurToast(int genre)
+{
+    switch (genre) {
+    case Toasts::Ok: return couleurRvb(couleurs::vert);
+    case Toasts::Erreur: return couleurRvb(couleurs::rouge);
+    default: break;
+    }
+    return couleurRvb(couleurs::accent);
 }

@@ -167,6 +167,9 @@ public:
     /// hands them over once it is there; none until then).
     static void definirCatalogueEtapes(std::function<QList<EtapeCatalogue>()> source);
     /// The tint of a step key; never fails (an unknown key gets `teinteNouveau`).
+    /// The symbol colour of a toast of kind `genre` (Toasts::Genre): green for a
+    /// confirmation, red for an error, the accent otherwise.
+    Q_INVOKABLE static QColor couleurToast(int genre);
     Q_INVOKABLE static TeinteEtape teintePourEtape(const QString &cle);
     /// Index in `paletteEtapes` of the position-th custom step among `nombre`.
     Q_INVOKABLE static int indexPalette(int position, int nombre);

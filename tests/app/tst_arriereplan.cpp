@@ -4,7 +4,7 @@
 #include "app/system/MisesAJour.h"
 #include "platform/CadreMisesAJourFactice.h"
 #include "platform/IconeBarreMenusFactice.h"
-#include "platform/PreferencesMemoire.h"
+#include "ground/PreferencesMemoire.h"
 #include "platform/ServiceDemarrageFactice.h"
 #include "support/EnvironnementTest.h"
 

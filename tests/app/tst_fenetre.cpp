@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(p.store().etat().frameworks.size(), kvtest::etatDemo().frameworks.size());
         QVERIFY(p.store().etat().frameworks.first().qualification.has_value());
         QCOMPARE(p.barreLaterale().nomProfil(), kvtest::etatDemo().reglages.commercial.nomComplet());
-        auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.moteur().rootObjects().value(0));
+        auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.qml().rootObjects().value(0));
         QVERIFY(fenetre);
         QCOMPARE(fenetre->title(), QStringLiteral("Korvalis"));
         QTRY_VERIFY(titresPages(fenetre).contains(QStringLiteral("Aujourd'hui")));

@@ -2,7 +2,7 @@
 #include "app/system/MiseAJourRequise.h"
 #include "app/system/MisesAJour.h"
 #include "platform/CadreMisesAJourFactice.h"
-#include "platform/PreferencesMemoire.h"
+#include "ground/PreferencesMemoire.h"
 #include "support/EnvironnementTest.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,10 @@
 #include "app/navigation/Navigation.h"
+#include "app/navigation/VuesPages.h"
 #include "support/EnvironnementTest.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QFile>
 
 Q_DECLARE_METATYPE(Ecran)
 Q_DECLARE_METATYPE(SectionNav)
@@ -215,6 +217,22 @@ private slots:
         QCOMPARE(n.historique().size(), 1);
         QCOMPARE(n.page(), QStringLiteral("ficheAppel"));
         QCOMPARE(n.identifiant(), QStringLiteral("ap_1"));
+    }
+
+    void chaquePageAUneVueLivree()
+    {
+        // Every page resolves to a QML file compiled into the program, and the
+        // current page's view follows the navigation.
+        for (Ecran::Cas cas : Ecran::tousLesCas()) {
+            const QUrl vue = VuesPages::vue(cas);
+            QCOMPARE(vue.scheme(), QStringLiteral("qrc"));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + vue.path()), qPrintable(vue.toString()));
+        }
+        Navigation navigation(nullptr);
+        QSignalSpy change(&navigation, &Navigation::ecranChange);
+        navigation.aller(Ecran::crm());
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(navigation.vuePage(), VuesPages::vue(Ecran::Cas::Crm));
     }
 
     void recherche()

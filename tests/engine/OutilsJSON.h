@@ -2,8 +2,8 @@
 
 // Reading and writing helpers shared by the engine's record tests.
 
-#include "model/DocumentJSON.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DocumentJSON.h"
+#include "ground/EcrivainJSON.h"
 
 #include <QByteArray>
 

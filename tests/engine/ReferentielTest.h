@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/Moteur.h"
+
 // Reference data for the sales-method tests: a call-type catalog shaped like
 // the rules script's, the script's own sales-method data read through a
 // JavaScript engine, and an RAII guard that installs a referentiel as the
 // shared one for the duration of a test.
 
-#include "engine/ReferentielVente.h"
+#include "model/method/ReferentielVente.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -44,18 +46,12 @@ inline QList<LigneTypeAppel> catalogue()
     };
 }
 
-/// The sales-method data of the rules script, as `Moteur.donnees()` gives it.
-inline JSONValeur donneesScript()
+/// The data of the shipped rules script, as `Moteur.donnees()` gives it in
+/// the language asked.
+inline JSONValeur donneesScript(bool anglais = false)
 {
-    QFile f(QFINDTESTDATA("../../src/engine/moteur-methode.js"));
-    if (!f.open(QIODevice::ReadOnly))
-        return JSONValeur();
-    QJSEngine js;
-    const QJSValue r = js.evaluate(QString::fromUtf8(f.readAll()) + QStringLiteral("\nJSON.stringify(donneesMethode());"),
-                                   f.fileName());
-    if (r.isError())
-        return JSONValeur();
-    return JSONValeur::depuisTexte(r.toString()).value_or(JSONValeur());
+    Moteur moteur(SourceScript::ressource(), anglais ? QStringLiteral("en") : QStringLiteral("fr"));
+    return moteur.estCharge() ? moteur.appelerJSON(QStringLiteral("donnees")) : JSONValeur();
 }
 
 /// Installs a referentiel as the shared one; the previous one comes back after.
@@ -69,7 +65,7 @@ public:
     /// The script's data with the test catalog.
     static ReferentielVente::Source script(bool anglais = false)
     {
-        return {donneesScript(), catalogue(), anglais, std::nullopt};
+        return {donneesScript(anglais), catalogue(), anglais, std::nullopt};
     }
     /// No script data, the test catalog.
     static ReferentielVente::Source sansDonnees(bool anglais = false)

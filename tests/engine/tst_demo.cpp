@@ -6,7 +6,7 @@
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "model/Etat.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "model/ScenarioDemo.h"
 #include "support/EnvironnementTest.h"
 

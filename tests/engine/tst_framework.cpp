@@ -1,5 +1,5 @@
 #include "ReferentielTest.h"
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ReferentielTest.h"
-#include "engine/FrameworkVente.h"
-#include "engine/ModeleDeroule.h"
+#include "model/method/FrameworkVente.h"
+#include "model/method/ModeleDeroule.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

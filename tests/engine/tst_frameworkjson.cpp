@@ -1,5 +1,5 @@
 #include "OutilsJSON.h"
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

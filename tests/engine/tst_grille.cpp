@@ -1,6 +1,6 @@
 #include "ReferentielTest.h"
-#include "engine/FrameworkVente.h"
-#include "engine/GrilleQualification.h"
+#include "model/method/FrameworkVente.h"
+#include "model/method/GrilleQualification.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

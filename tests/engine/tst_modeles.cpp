@@ -1,9 +1,9 @@
 #include "ReferentielTest.h"
-#include "engine/FrameworkVente.h"
+#include "model/method/FrameworkVente.h"
 #include "engine/InstallationMethode.h"
-#include "engine/LevierAcheteur.h"
-#include "engine/ModeleCycle.h"
-#include "engine/ModeleDeroule.h"
+#include "model/method/LevierAcheteur.h"
+#include "model/method/ModeleCycle.h"
+#include "model/method/ModeleDeroule.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ReferentielTest.h"
-#include "engine/ContenuBilingue.h"
-#include "engine/ModeleCycle.h"
-#include "engine/ModeleDeroule.h"
+#include "model/method/ContenuBilingue.h"
+#include "model/method/ModeleCycle.h"
+#include "model/method/ModeleDeroule.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

@@ -172,6 +172,13 @@ private slots:
             QCOMPARE(donnees.valeur(QStringLiteral("MODELES_DEROULE"))->element(0)->valeur(QStringLiteral("id"))->texte(),
                      QStringLiteral("simple"));
             QVERIFY(donnees.valeur(QStringLiteral("GRILLES_QUALIFICATION")));
+            // The buyer levers are defined once, in both languages.
+            const auto levier = donnees.valeur(QStringLiteral("LEVIERS_ACHETEUR"))->element(0);
+            QCOMPARE(levier->valeur(QStringLiteral("nom"))->texte(),
+                     langue == QLatin1String("en") ? QStringLiteral("Security") : QStringLiteral("Sécurité"));
+            QCOMPARE(levier->valeur(QStringLiteral("parler"))->texte(),
+                     langue == QLatin1String("en") ? QStringLiteral("References, guarantees, clear and reversible steps.")
+                                                   : QStringLiteral("Références, garanties, étapes claires et réversibles."));
 
             // The state push keeps only a JSON object.
             moteur.chargerEtat(EtatTexteMoteur(QStringLiteral(R"({"contacts":[]})")), QString(), false, {});

@@ -1,5 +1,5 @@
-#include "engine/ProfilAcheteur.h"
-#include "engine/QualificationContact.h"
+#include "model/method/ProfilAcheteur.h"
+#include "model/method/QualificationContact.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "ReferentielTest.h"
-#include "engine/ContenuBilingue.h"
+#include "model/method/ContenuBilingue.h"
 #include "engine/DemoAppelGuide.h"
 #include "engine/Moteur.h"
 #include "engine/TexteJSON.h"

@@ -1,5 +1,5 @@
-#include "model/DecodageSouple.h"
-#include "model/DocumentJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/DocumentJSON.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "model/CouleurOffre.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "model/Entreprise.h"
 #include "support/EnvironnementTest.h"
 

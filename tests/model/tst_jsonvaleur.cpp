@@ -1,4 +1,4 @@
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

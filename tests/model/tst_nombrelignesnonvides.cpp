@@ -1,4 +1,4 @@
-#include "model/NombreLignesNonVides.h"
+#include "ground/NombreLignesNonVides.h"
 #include "support/EnvironnementTest.h"
 
 #include <QTest>

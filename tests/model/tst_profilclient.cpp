@@ -1,4 +1,4 @@
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "model/ObjectionLib.h"
 #include "model/ProfilClient.h"
 #include "support/EnvironnementTest.h"

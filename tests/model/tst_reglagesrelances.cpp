@@ -1,4 +1,4 @@
-#include "model/EmpreinteDJB2.h"
+#include "ground/EmpreinteDJB2.h"
 #include "model/ReglagesRelances.h"
 #include "support/EnvironnementTest.h"
 #include "support/AllerRetourJSON.h"

@@ -6,7 +6,7 @@
 
 #include "MinuteurManuel.h"
 #include "engine/Moteur.h"
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
 

@@ -1,7 +1,7 @@
 #include "BancStore.h"
 #include "store/AnnulationEcosysteme.h"
-#include "ui/PlanificateurManuel.h"
-#include "ui/Toasts.h"
+#include "support/PlanificateurManuel.h"
+#include "toasts/Toasts.h"
 
 #include <QTest>
 

@@ -459,9 +459,12 @@ private Q_SLOTS:
             c.registre->force = QStringLiteral("tu");
             e.contacts = {c};
         });
-        b.store.choisirRegistreContact(QStringLiteral("ct_1"), QStringLiteral("vous"));
-        QVERIFY(!b.store.contact(QStringLiteral("ct_1"))->registre);
-        QCOMPARE(b.sauvegardesPlanifiees(), 1);
+        // A failing engine never erases the stored register: nothing changes
+        // and the caller gets the reason to show.
+        const QString erreur = b.store.choisirRegistreContact(QStringLiteral("ct_1"), QStringLiteral("vous"));
+        QVERIFY(erreur.startsWith(QStringLiteral("Le registre n'a pas pu être changé : ")));
+        QCOMPARE(b.store.contact(QStringLiteral("ct_1"))->registre->force, QStringLiteral("tu"));
+        QCOMPARE(b.sauvegardesPlanifiees(), 0);
     }
 
     void issueDeProspection_data()

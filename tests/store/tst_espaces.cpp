@@ -641,7 +641,7 @@ private Q_SLOTS:
         r.discret = false;
         r.relais = QStringLiteral("https://relais.example");
         r.conservationMois = 6;
-        r.transcription.moteur = QStringLiteral("deepgram");
+        r.transcription.service = QStringLiteral("deepgram");
         r.offreAffichee = QStringLiteral("*");
         r.offreConfig = QStringLiteral("of_1");
         r.email.client = QStringLiteral("gmail");

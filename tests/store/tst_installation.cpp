@@ -1,10 +1,10 @@
 #include "BancStore.h"
 #include "../engine/ReferentielTest.h"
-#include "engine/ModeleDeroule.h"
+#include "model/method/ModeleDeroule.h"
 #include "store/StoreInstallation.h"
 #include "support/Identifiants.h"
-#include "ui/PlanificateurManuel.h"
-#include "ui/Toasts.h"
+#include "support/PlanificateurManuel.h"
+#include "toasts/Toasts.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "BancStore.h"
 #include "../engine/ReferentielTest.h"
-#include "engine/ContenuBilingue.h"
-#include "engine/ModeleCycle.h"
-#include "engine/ModeleDeroule.h"
-#include "platform/PreferencesMemoire.h"
+#include "model/method/ContenuBilingue.h"
+#include "model/method/ModeleCycle.h"
+#include "model/method/ModeleDeroule.h"
+#include "ground/PreferencesMemoire.h"
 #include "store/MigrationsContenu.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // Reading and writing of records in tests: a record read from a JSON text,
 // its written form, and the written form of one of its keys.
 
-#include "model/DocumentJSON.h"
-#include "model/EcrivainJSON.h"
-#include "model/JSONValeur.h"
+#include "ground/DocumentJSON.h"
+#include "ground/EcrivainJSON.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArray>
 #include <QString>

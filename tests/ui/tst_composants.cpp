@@ -1,7 +1,7 @@
 #include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
 #include "ui/Polices.h"
-#include "ui/Toasts.h"
+#include "toasts/Toasts.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "PlanificateurManuel.h"
+#include "support/PlanificateurManuel.h"
 #include "support/EnvironnementTest.h"
 #include "ui/CorpsBouton.h"
 #include "ui/CorpsSecondaires.h"

@@ -2,7 +2,7 @@
 #include "support/EnvironnementTest.h"
 #include "ui/AccesNavigation.h"
 #include "ui/Polices.h"
-#include "ui/Toasts.h"
+#include "toasts/Toasts.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,5 +1,7 @@
 #include "app/navigation/Navigation.h"
 
+#include "app/navigation/VuesPages.h"
+
 #include "app/shell/EntreeBarre.h"
 
 #include <QCoreApplication>
@@ -114,4 +116,9 @@ void ouvrirRecherche(Navigation &navigation, const std::function<void(const QStr
         informer(QCoreApplication::translate("Navigation",
                                              "La palette %1 arrive bientôt. En attendant, cherchez vos contacts ici.")
                      .arg(raccourciAffiche(QStringLiteral("Ctrl+K"))));
+}
+
+QUrl Navigation::vuePage() const
+{
+    return VuesPages::vue(m_ecran.normaliser().cas());
 }

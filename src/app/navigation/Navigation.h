@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -26,6 +27,8 @@ class Navigation : public QObject
     /// Case of the normalised page ("ficheContact").
     Q_PROPERTY(QString page READ page NOTIFY ecranChange)
     Q_PROPERTY(QString titrePage READ titrePage NOTIFY ecranChange)
+    /// The QML view that shows the normalised page.
+    Q_PROPERTY(QUrl vuePage READ vuePage NOTIFY ecranChange)
     /// The tab (and sub-tab) of the normalised page, empty for none.
     Q_PROPERTY(QString onglet READ onglet NOTIFY ecranChange)
     Q_PROPERTY(QString sousOnglet READ sousOnglet NOTIFY ecranChange)
@@ -62,6 +65,7 @@ public:
     QString cleHote() const { return m_ecran.cleHote(); }
     QString page() const { return Ecran::nomCas(m_ecran.normaliser().cas()); }
     QString titrePage() const { return titre(m_ecran); }
+    QUrl vuePage() const;
     QString onglet() const { return m_ecran.normaliser().onglet(); }
     QString sousOnglet() const { return m_ecran.normaliser().sous(); }
     QString identifiant() const;

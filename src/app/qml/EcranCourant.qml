@@ -22,7 +22,11 @@ Item {
         clePage = cle
         if (pageActuelle)
             disparition.createObject(hote, { target: pageActuelle }).start()
-        pageActuelle = composantPage.createObject(hote, { opacity: 0, titre: Navigation.titrePage })
+        const composant = Qt.createComponent(Navigation.vuePage)
+        pageActuelle = composant.createObject(hote, { opacity: 0, titre: Navigation.titrePage,
+                                                      bulleAide: Qt.binding(() => hote.bulleAide) })
+        pageActuelle.width = Qt.binding(() => hote.width)
+        pageActuelle.height = Qt.binding(() => hote.height)
         apparition.target = pageActuelle
         apparition.restart()
     }
@@ -45,14 +49,6 @@ Item {
                 target.destroy()
                 destroy()
             }
-        }
-    }
-    Component {
-        id: composantPage
-        PageAVenir {
-            width: hote.width
-            height: hote.height
-            bulleAide: hote.bulleAide
         }
     }
 }

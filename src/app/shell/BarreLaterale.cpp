@@ -4,7 +4,7 @@
 #include "model/CouleurOffre.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
-#include "ui/Formateurs.h"
+#include "texts/Formateurs.h"
 
 #include <QCoreApplication>
 

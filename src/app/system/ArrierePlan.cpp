@@ -5,8 +5,8 @@
 #include "app/system/MisesAJour.h"
 #include "app/system/ModesOutilles.h"
 #include "platform/ContexteLancement.h"
-#include "platform/Preferences.h"
-#include "ui/FormatDate.h"
+#include "ground/Preferences.h"
+#include "texts/FormatDate.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "app/system/ConnexionAuDemarrage.h"
 
 #include "app/JournalApp.h"
-#include "platform/Preferences.h"
+#include "ground/Preferences.h"
 
 #include <QCoreApplication>
 

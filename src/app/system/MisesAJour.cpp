@@ -2,7 +2,7 @@
 
 #include "app/JournalApp.h"
 #include "app/system/ModesOutilles.h"
-#include "platform/Preferences.h"
+#include "ground/Preferences.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,10 +1,11 @@
 #include "app/system/ModesOutilles.h"
+#include "ground/ModeAutoTest.h"
 
 namespace ModesOutilles {
 
 const QStringList &accompagnement()
 {
-    static const QStringList liste{QStringLiteral("KV_CAPTURES"),   QStringLiteral("KV_TEST_MOTEUR"),
+    static const QStringList liste{QStringLiteral("KV_CAPTURES"),   cleAutoTestMoteur,
                                    QStringLiteral("KV_TEST_SESSION"), QStringLiteral("KV_TEST_CLOUD"),
                                    QStringLiteral("KV_TEST_PANNEAU"), QStringLiteral("KV_PERF")};
     return liste;
@@ -12,7 +13,7 @@ const QStringList &accompagnement()
 
 const QStringList &arrierePlan()
 {
-    static const QStringList liste{QStringLiteral("KV_TEST_MOTEUR"), QStringLiteral("KV_TEST_SESSION"),
+    static const QStringList liste{cleAutoTestMoteur, QStringLiteral("KV_TEST_SESSION"),
                                    QStringLiteral("KV_CAPTURES"),    QStringLiteral("KV_TEST_CLOUD"),
                                    QStringLiteral("KV_TEST_PANNEAU"), variableTestMisesAJour,
                                    QStringLiteral("KV_TEST_ANGLAIS")};
@@ -21,7 +22,7 @@ const QStringList &arrierePlan()
 
 const QStringList &misesAJour()
 {
-    static const QStringList liste{QStringLiteral("KV_TEST_MOTEUR"), QStringLiteral("KV_TEST_SESSION"),
+    static const QStringList liste{cleAutoTestMoteur, QStringLiteral("KV_TEST_SESSION"),
                                    QStringLiteral("KV_CAPTURES"),    QStringLiteral("KV_TEST_CLOUD"),
                                    QStringLiteral("KV_TEST_PANNEAU"), QStringLiteral("KV_TEST_ANGLAIS")};
     return liste;

@@ -4,7 +4,7 @@
 // its public "etat" function or from its error "mise_a_jour_requise". Also
 // how two version texts compare (1.10 is above 1.9, 1.2 equals 1.2.0).
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QString>

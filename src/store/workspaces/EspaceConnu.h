@@ -4,8 +4,8 @@
 // shown in the workspaces menu, its folder under the data root and whether its
 // account must sign in again. An entry of the registry "espaces.json".
 
-#include "model/DecodageSouple.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DecodageSouple.h"
+#include "ground/EcrivainJSON.h"
 #include "store/workspaces/VoisinsEspaces.h"
 
 #include <QDateTime>

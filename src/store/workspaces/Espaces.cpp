@@ -1,6 +1,6 @@
 #include "store/workspaces/Espaces.h"
 
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 #include "store/Store.h"
 #include "store/workspaces/HorodatageFichier.h"
 #include "store/workspaces/JournalEspaces.h"

@@ -1,6 +1,6 @@
 #include "store/workspaces/RegistreEspaces.h"
 
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 #include <algorithm>
 

@@ -1,0 +1,246 @@
+#include "model/method/FrameworkVente.h"
+
+#include "model/method/ContenuBilingue.h"
+#include "model/method/EcritureMethode.h"
+#include "model/method/ReferentielVente.h"
+#include "ground/EcrivainJSON.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace texteMethode;
+using ecritureMethode::champNonVide;
+
+std::optional<FrameworkVente> FrameworkVente::depuisJSON(const NoeudJSON &v)
+{
+    if (!v.IsObject())
+        return std::nullopt;
+    LecteurJSON l(v);
+    FrameworkVente f;
+    f.id = l.decoderTexteSouple("id");
+    f.nom = l.decoderTexteSouple("nom");
+    f.description = l.decoderTexteSouple("description");
+    f.methode = l.decoderTexteSouple("methode");
+    f.etapes = l.decoderListeSouple<EtapeFramework>("etapes");
+    f.actif = l.decoderBooleenSouple("actif", true);
+    f.parDefaut = l.decoderBooleenSouple("parDefaut", false);
+    f.creeLe = l.decoderTexteSouple("creeLe");
+    f.majLe = l.decoderTexteSouple("majLe");
+    f.creePar = l.decoderTexteOptionnel("creePar");
+    f.majPar = l.decoderTexteOptionnel("majPar");
+    f.qualification = l.souple<GrilleQualification>("qualification");
+    if (f.qualification && f.qualification->items.isEmpty())
+        f.qualification.reset();
+    f.deroules = l.decoderListeSouple<DerouleAppel>("deroules");
+    f.deroules.removeIf([](const DerouleAppel &d) { return d.type.isEmpty() || d.temps.isEmpty(); });
+    // Any size above 60 reads 60; a negative share reads as none.
+    if (const std::optional<double> part = l.decoderNombreSouple("partScore"); part && *part >= 0)
+        f.partScore = qint64(std::min(std::round(*part), 60.0));
+    // Only an explicit false is kept: absent means on.
+    if (l.decoderBooleenStrict("profilAcheteur") == false)
+        f.profilAcheteur = false;
+    f.offreId = l.decoderTexteOptionnel("offreId");
+    if (std::optional<QStringList> appels = l.decoderListeTextesOptionnelle("appels")) {
+        appels->removeAll(QString());
+        f.appels = std::move(*appels);
+    }
+    return f;
+}
+
+void FrameworkVente::versJSON(EcrivainJSON &e) const
+{
+    e.debutObjet();
+    e.champ("id", id);
+    e.champ("nom", nom);
+    e.champ("description", description);
+    e.champ("methode", methode);
+    e.champ("etapes", etapes);
+    e.champ("actif", actif);
+    e.champ("parDefaut", parDefaut);
+    e.champ("creeLe", creeLe);
+    e.champ("majLe", majLe);
+    e.champ("creePar", creePar);
+    e.champ("majPar", majPar);
+    e.champ("qualification", qualification);
+    champNonVide(e, "deroules", deroules);
+    e.champ("partScore", partScore);
+    if (profilAcheteur == false)
+        e.champ("profilAcheteur", false);
+    champNonVide(e, "offreId", offreId);
+    champNonVide(e, "appels", appels);
+    e.finObjet();
+}
+
+std::optional<DerouleAppel> FrameworkVente::deroule(const QString &typeAppel) const
+{
+    if (typeAppel.isEmpty())
+        return std::nullopt;
+    for (const DerouleAppel &d : deroules) {
+        if (d.type == typeAppel)
+            return d;
+    }
+    return std::nullopt;
+}
+
+// ---- Cleaning ----
+
+QList<EtapeFramework> FrameworkVente::nettoyerEtapes(const QList<EtapeFramework> &etapes)
+{
+    QList<EtapeFramework> propres;
+    propres.reserve(etapes.size());
+    QSet<QString> idsVus;
+    for (qsizetype i = 0; i < etapes.size(); ++i)
+        propres.append(etapes.at(i).nettoyee(i, idsVus));
+    return propres;
+}
+
+QList<EtapeFramework> FrameworkVente::nettoyerEtapes() const
+{
+    return nettoyerEtapes(etapes);
+}
+
+FrameworkVente FrameworkVente::normaliser() const
+{
+    FrameworkVente f = *this;
+    f.nom = rogne(nom);
+    f.description = rogne(description);
+    f.etapes = nettoyerEtapes();
+    if (qualification) {
+        f.qualification = qualification->normalisee();
+        if (f.qualification->items.isEmpty())
+            f.qualification.reset();
+    }
+    f.deroules = nettoyerDeroules();
+    if (partScore)
+        f.partScore = std::clamp<qint64>(*partScore, 0, 60);
+    if (profilAcheteur == true)
+        f.profilAcheteur.reset();
+    return f;
+}
+
+// ---- Validation ----
+
+namespace {
+
+std::optional<QString> validerEtape(const EtapeFramework &e, qsizetype position, QSet<QString> &idsVus)
+{
+    const auto phrase = [position](const char *modele) { return localise(modele).arg(position); };
+    const QString nom = rogne(e.nom);
+    if (nom.isEmpty())
+        return phrase("L'étape %1 n'a pas de nom.");
+    if (nombreCaracteres(nom) > 200)
+        return phrase("Nom de l'étape %1 trop long : 200 caractères au plus.");
+    const QString id = rogne(e.id);
+    if (id.isEmpty() || nombreCaracteres(id) > 60)
+        return phrase("L'étape %1 n'a pas d'identifiant valide.");
+    if (idsVus.contains(id))
+        return localise("Deux étapes ont le même identifiant.");
+    idsVus.insert(id);
+    if (e.criteres.size() > 30)
+        return localise("30 critères au plus par étape.");
+    for (const QString &c : e.criteres) {
+        if (nombreCaracteres(c) > 500)
+            return localise("Un critère dépasse 500 caractères.");
+    }
+    if (!(e.poids >= 0 && e.poids <= 100))
+        return localise("Le poids d'une étape va de 0 à 100.");
+    if (nombreCaracteres(e.objectif) > 500)
+        return phrase("Objectif de l'étape %1 trop long : 500 caractères au plus.");
+    if (nombreCaracteres(e.transition) > 500)
+        return phrase("Transition de l'étape %1 trop longue : 500 caractères au plus.");
+    if (e.questions.size() > 8)
+        return localise("8 questions au plus par étape.");
+    for (const QString &q : e.questions) {
+        if (nombreCaracteres(q) > 500)
+            return localise("Une question dépasse 500 caractères.");
+    }
+    const bool typesInvalides = e.typesAppel.size() > 20
+        || std::any_of(e.typesAppel.cbegin(), e.typesAppel.cend(),
+                       [](const QString &t) { return t.isEmpty() || nombreCaracteres(t) > 40; });
+    if (typesInvalides)
+        return phrase("Types d'appel de l'étape %1 invalides.");
+    if (e.objections.size() > 10)
+        return localise("10 objections typiques au plus par étape.");
+    for (const ObjectionEtape &o : e.objections) {
+        if (estVide(o.texte) || nombreCaracteres(o.texte) > 500)
+            return phrase("Une objection typique de l'étape %1 est vide ou dépasse 500 caractères.");
+        if (nombreCaracteres(o.reponse) > 1000)
+            return localise("Une réponse à une objection dépasse 1 000 caractères.");
+    }
+    if (nombreCaracteres(e.phase) > 40)
+        return phrase("Mode de Zivel de l'étape %1 invalide.");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> FrameworkVente::valider() const
+{
+    const QString n = rogne(nom);
+    if (n.isEmpty())
+        return localise("Donnez un nom au process.");
+    if (nombreCaracteres(n) > 120)
+        return localise("Nom trop long : 120 caractères au plus.");
+    if (nombreCaracteres(description) > 2000)
+        return localise("Description trop longue : 2 000 caractères au plus.");
+    if (etapes.isEmpty())
+        return localise("Ajoutez au moins une étape.");
+    if (etapes.size() > 30)
+        return localise("30 étapes au plus.");
+    QSet<QString> idsVus;
+    for (qsizetype i = 0; i < etapes.size(); ++i) {
+        if (std::optional<QString> phrase = validerEtape(etapes.at(i), i + 1, idsVus))
+            return phrase;
+    }
+    if (qualification) {
+        if (std::optional<QString> phrase = qualification->valider())
+            return phrase;
+    }
+    if (std::optional<QString> phrase = validerDeroules())
+        return phrase;
+    if (partScore && (*partScore < 0 || *partScore > 60))
+        return localise("La part du Framework dans le score va de 0 à 60 %.");
+    return std::nullopt;
+}
+
+// ---- Reading a method ----
+
+QList<EtapeFramework> FrameworkVente::etapesDuType(const std::optional<QString> &typeAppel) const
+{
+    if (!typeAppel || typeAppel->isEmpty())
+        return etapes;
+    const bool typees = std::any_of(etapes.cbegin(), etapes.cend(),
+                                    [](const EtapeFramework &e) { return !e.typesAppel.isEmpty(); });
+    if (!typees)
+        return etapes;
+    QList<EtapeFramework> choisies;
+    for (const EtapeFramework &e : etapes) {
+        if (e.typesAppel.isEmpty() || e.typesAppel.contains(*typeAppel))
+            choisies.append(e);
+    }
+    return choisies.isEmpty() ? etapes : choisies;
+}
+
+qint64 FrameworkVente::pourcentageNote(const EtapeFramework &etape) const
+{
+    if (etapes.isEmpty())
+        return 0;
+    const auto positif = [](double p) { return std::isnan(p) || p < 0 ? 0.0 : p; };
+    double somme = 0;
+    for (const EtapeFramework &e : etapes)
+        somme += positif(e.poids);
+    if (somme > 0)
+        return qint64(std::round(positif(etape.poids) / somme * 100));
+    return qint64(std::round(100.0 / double(etapes.size())));
+}
+
+GrilleQualification FrameworkVente::grilleEffective() const
+{
+    const auto ref = ReferentielVente::partage();
+    const std::optional<GrilleQualification> propre = GrilleQualification::remplacerMethodeRetiree(qualification);
+    if (propre && !propre->items.isEmpty())
+        return contenuBilingue::traduireGrille(*propre, ref->anglais());
+    if (std::optional<GrilleQualification> g = GrilleQualification::modele(GrilleQualification::methodeConnue(methode)))
+        return *g;
+    return ref->grilles().first();
+}
