@@ -5,7 +5,7 @@
 // reports. The backend client provides it; the AI client knows nothing else
 // of the backend.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -5,7 +5,7 @@
 // speaks of the right company, offer and call.
 
 #include "engine/Catalogue.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 #include "model/Reglages.h"
 
 #include <QString>

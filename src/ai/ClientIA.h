@@ -13,7 +13,7 @@
 #include "ai/DiffuseurPartiel.h"
 #include "ai/Horloge.h"
 #include "ai/InfosGeneration.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QObject>
 #include <QPointer>

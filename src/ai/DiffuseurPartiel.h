@@ -9,7 +9,7 @@
 // across its attempts.
 
 #include "ai/Horloge.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QFutureWatcher>
 #include <QObject>

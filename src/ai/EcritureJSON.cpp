@@ -1,6 +1,6 @@
 #include "ai/EcritureJSON.h"
 
-#include "model/DocumentJSON.h"
+#include "ground/DocumentJSON.h"
 
 namespace {
 bool estBlanc(QChar c)

@@ -5,7 +5,7 @@
 // unknown types) must go back byte for byte, and members keep a fixed order,
 // so these messages are written piece by piece rather than through a value.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QList>
 #include <QPair>

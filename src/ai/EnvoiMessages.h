@@ -12,7 +12,7 @@
 #include "ai/ErreursIA.h"
 #include "ai/FluxSSE.h"
 #include "ai/Horloge.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QNetworkReply>
 #include <QObject>

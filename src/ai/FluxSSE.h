@@ -4,7 +4,7 @@
 // messages-API grammar, whether from the provider, the user's relay or the
 // backend's AI function, and the per-task time limits of such a read.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArrayView>
 #include <QMap>

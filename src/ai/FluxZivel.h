@@ -8,7 +8,7 @@
 // thinking, text, tool calls with their streamed input, and blocks of unknown
 // types as they came.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QByteArrayView>
 #include <QList>

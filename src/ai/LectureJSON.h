@@ -2,7 +2,7 @@
 
 // Reading one member of a JSON object by its kind.
 
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "ai/MoteurIA.h"
 
-#include "model/DocumentJSON.h"
-#include "model/EcrivainJSON.h"
+#include "ground/DocumentJSON.h"
+#include "ground/EcrivainJSON.h"
 
 namespace moteurIA {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Moteur.h"
 #include "model/Appel.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QString>
 

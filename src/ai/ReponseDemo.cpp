@@ -5,8 +5,8 @@
 #include "ai/LectureJSON.h"
 #include "ai/MoteurIA.h"
 #include "engine/Moteur.h"
-#include "model/DocumentJSON.h"
-#include "model/Graphemes.h"
+#include "ground/DocumentJSON.h"
+#include "ground/Graphemes.h"
 #include "store/Store.h"
 
 #include <QStringDecoder>

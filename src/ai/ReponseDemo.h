@@ -9,7 +9,7 @@
 #include "ai/DiffuseurPartiel.h"
 #include "ai/Horloge.h"
 #include "model/Appel.h"
-#include "model/JSONValeur.h"
+#include "ground/JSONValeur.h"
 
 #include <QObject>
 

@@ -43,11 +43,11 @@ void SourcesIA::determinerSources(QObject *contexte, std::function<void(SourceIA
     if (m_voisins.estConnecte && m_voisins.estConnecte())
         return rappel(SourceIA::Cloud, SourceIA::Cloud);
     const bool anthropic = cle(QStringLiteral("anthropic"));
-    const IdMoteur moteur = m_voisins.moteurTranscription ? m_voisins.moteurTranscription() : IdMoteur::Soniox;
-    const bool cleMoteur = cle(texteIdMoteur(moteur));
+    const ServiceTranscription moteur = m_voisins.moteurTranscription ? m_voisins.moteurTranscription() : ServiceTranscription::Soniox;
+    const bool cleMoteur = cle(texteServiceTranscription(moteur));
     if (anthropic && cleMoteur)
         return rappel(SourceIA::Cle, SourceIA::Cle);
-    if (anthropic && moteur == IdMoteur::Soniox)
+    if (anthropic && moteur == ServiceTranscription::Soniox)
         return rappel(SourceIA::Cle, SourceIA::Demo); // the relay never carries Soniox
     const std::optional<QUrl> relais = adresseRelais();
     if (!relais)
@@ -55,7 +55,7 @@ void SourcesIA::determinerSources(QObject *contexte, std::function<void(SourceIA
     sonderRelais(*relais, contexte, [anthropic, cleMoteur, moteur, rappel](EtatRelais etat) {
         const SourceIA ia = anthropic ? SourceIA::Cle : etat.claude ? SourceIA::Relais : SourceIA::Demo;
         const SourceIA stt = cleMoteur ? SourceIA::Cle
-            : etat.deepgram && moteur == IdMoteur::Deepgram ? SourceIA::Relais
+            : etat.deepgram && moteur == ServiceTranscription::Deepgram ? SourceIA::Relais
                                                             : SourceIA::Demo;
         rappel(ia, stt);
     });

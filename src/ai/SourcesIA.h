@@ -9,7 +9,7 @@
 
 #include "ai/Horloge.h"
 #include "ai/InfosGeneration.h"
-#include "engine/IdMoteur.h"
+#include "model/audio/ServiceTranscription.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +41,7 @@ public:
         std::function<bool()> estConnecte;
         /// A stored service key ("anthropic", "deepgram", "soniox"); empty when none.
         std::function<QString(const QString &)> lireCle;
-        std::function<IdMoteur()> moteurTranscription;
+        std::function<ServiceTranscription()> moteurTranscription;
         /// The relay address as the user typed it in the settings.
         std::function<QString()> relais;
     };

@@ -8,7 +8,7 @@
 #include "ai/SourcesIA.h"
 #include "engine/Catalogue.h"
 #include "engine/Moteur.h"
-#include "platform/LangueApp.h"
+#include "ground/LangueApp.h"
 #include "store/Store.h"
 
 #include <QNetworkAccessManager>
@@ -28,8 +28,8 @@ SourcesIA &Partages::sourcesIA()
         voisins.estConnecte = [] { return false; };
         voisins.lireCle = [](const QString &) { return QString(); };
         voisins.moteurTranscription = [this] {
-            return store().etat().reglages.transcription.moteur == QLatin1String("deepgram") ? IdMoteur::Deepgram
-                                                                                              : IdMoteur::Soniox;
+            return store().etat().reglages.transcription.service == QLatin1String("deepgram") ? ServiceTranscription::Deepgram
+                                                                                              : ServiceTranscription::Soniox;
         };
         voisins.relais = [this] { return store().etat().reglages.relais; };
         m_sourcesIA = std::make_unique<SourcesIA>(*m_sessionIA, HorlogeSysteme::partagee(), std::move(voisins));

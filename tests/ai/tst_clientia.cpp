@@ -65,7 +65,7 @@ class TestClientIA : public QObject
             sources = std::make_unique<SourcesIA>(
                 reseau, horloge,
                 SourcesIA::Voisins{[] { return false; }, [this](const QString &n) { return cles.value(n); },
-                                   [] { return IdMoteur::Deepgram; }, [this] { return relais; }});
+                                   [] { return ServiceTranscription::Deepgram; }, [this] { return relais; }});
             client = std::make_unique<ClientIA>(ClientIA::Voisins{
                 &reseau, &horloge, &moteur, &catalogue, &store, sources.get(), nullptr,
                 [this](const QString &n) { return cles.value(n); }, serveur.url(QStringLiteral("/v1/messages")),

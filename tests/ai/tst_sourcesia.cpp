@@ -22,7 +22,7 @@ class TestSourcesIA : public QObject
         ServeurHttpLocal serveur;
         bool connecte = false;
         QHash<QString, QString> cles;
-        IdMoteur moteur = IdMoteur::Deepgram;
+        ServiceTranscription moteur = ServiceTranscription::Deepgram;
         QString relais;
         QByteArray reponseRelais = R"({"claude": true})";
         int statutRelais = 200;
@@ -83,7 +83,7 @@ private Q_SLOTS:
         b.cles.insert(QStringLiteral("deepgram"), QStringLiteral("d"));
         QCOMPARE(b.paire(), std::optional(qMakePair(SourceIA::Cle, SourceIA::Cle)));
         // Soniox never goes through the relay, even one offering Deepgram.
-        b.moteur = IdMoteur::Soniox;
+        b.moteur = ServiceTranscription::Soniox;
         b.reponseRelais = R"({"claude": true, "deepgram": true})";
         QCOMPARE(b.paire(), std::optional(qMakePair(SourceIA::Cle, SourceIA::Demo)));
         b.cles.clear();
@@ -99,20 +99,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("moteur");
         QTest::addColumn<int>("ia");
         QTest::addColumn<int>("stt");
-        QTest::newRow("claude seul") << 200 << QByteArray(R"({"claude": true})") << int(IdMoteur::Deepgram)
+        QTest::newRow("claude seul") << 200 << QByteArray(R"({"claude": true})") << int(ServiceTranscription::Deepgram)
                                      << int(SourceIA::Relais) << int(SourceIA::Demo);
         QTest::newRow("nombre et texte") << 200 << QByteArray(R"({"claude": 1, "deepgram": "true"})")
-                                         << int(IdMoteur::Deepgram) << int(SourceIA::Relais) << int(SourceIA::Relais);
+                                         << int(ServiceTranscription::Deepgram) << int(SourceIA::Relais) << int(SourceIA::Relais);
         QTest::newRow("Soniox sans clé") << 200 << QByteArray(R"({"claude": 1, "deepgram": "true"})")
-                                         << int(IdMoteur::Soniox) << int(SourceIA::Relais) << int(SourceIA::Demo);
-        QTest::newRow("statut 500") << 500 << QByteArray(R"({"claude": true})") << int(IdMoteur::Deepgram)
+                                         << int(ServiceTranscription::Soniox) << int(SourceIA::Relais) << int(SourceIA::Demo);
+        QTest::newRow("statut 500") << 500 << QByteArray(R"({"claude": true})") << int(ServiceTranscription::Deepgram)
                                     << int(SourceIA::Demo) << int(SourceIA::Demo);
-        QTest::newRow("tableau") << 200 << QByteArray("[true]") << int(IdMoteur::Deepgram) << int(SourceIA::Demo)
+        QTest::newRow("tableau") << 200 << QByteArray("[true]") << int(ServiceTranscription::Deepgram) << int(SourceIA::Demo)
                                  << int(SourceIA::Demo);
-        QTest::newRow("pas du JSON") << 200 << QByteArray("oui") << int(IdMoteur::Deepgram) << int(SourceIA::Demo)
+        QTest::newRow("pas du JSON") << 200 << QByteArray("oui") << int(ServiceTranscription::Deepgram) << int(SourceIA::Demo)
                                      << int(SourceIA::Demo);
         QTest::newRow("autres valeurs") << 200 << QByteArray(R"({"claude": "oui", "deepgram": null})")
-                                        << int(IdMoteur::Deepgram) << int(SourceIA::Demo) << int(SourceIA::Demo);
+                                        << int(ServiceTranscription::Deepgram) << int(SourceIA::Demo) << int(SourceIA::Demo);
     }
     void reponsesDuRelais()
     {
@@ -124,7 +124,7 @@ private Q_SLOTS:
         Banc b;
         b.statutRelais = statut;
         b.reponseRelais = corps;
-        b.moteur = IdMoteur(moteur);
+        b.moteur = ServiceTranscription(moteur);
         b.relais = QStringLiteral("  http://127.0.0.1:%1/api/ ").arg(b.serveur.port());
         QCOMPARE(b.paire(), std::optional(qMakePair(SourceIA(ia), SourceIA(stt))));
         QCOMPARE(b.serveur.requetes().size(), 1);
