@@ -305,7 +305,9 @@ private Q_SLOTS:
         QCOMPARE(b.messageErreur(), QStringLiteral("Quota du relais atteint"));
         const RequeteHttp &req = b.serveur.requetes()[0];
         QCOMPARE(req.chemin, QByteArray("/base/api/v1/messages"));
+        // The user's key never goes to a relay, in a header or in the body.
         QVERIFY(req.entete("x-api-key").isEmpty());
+        QVERIFY(!req.corps.contains("sk-test"));
         QVERIFY(req.entete("anthropic-version").isEmpty());
         const JSONValeur corps = b.corps(0);
         QCOMPARE(corps.valeur(QStringLiteral("model")), std::optional<JSONValeur>(QStringLiteral("claude-sonnet-5-5")));
