@@ -13,6 +13,7 @@ PAQUETS=(
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-league-spartan locales libicu-dev
   libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
+  libpulse-dev pulseaudio pulseaudio-utils espeak-ng sox
 )
 
 manquants=()

@@ -6,7 +6,7 @@
 #include "app/Delegue.h"
 #include "app/KorvalisApp.h"
 #include "app/SourcesReferentiels.h"
-#include "app/VerificationMoteur.h"
+#include "app/autotest/AutoTestMoteur.h"
 #include "platform/InstanceUnique.h"
 #include "platform/ServicesBureau.h"
 #include "ground/LangueApp.h"
@@ -45,8 +45,10 @@ std::optional<int> Lanceur::preparer()
     QQuickStyle::setStyle(QStringLiteral("Korvalis.Style"));
     enregistrerPolices();
     brancherSourcesReferentiels();
+    if (const std::optional<SourceScript> source = sourceScriptAutoTest(environnement))
+        Moteur::definirSourcePartagee(*source);
     if (const std::optional<int> sortie = Delegue::avantLancement(
-            environnement, [] { return verifierMoteurCharge(LangueApp::courante()); }))
+            environnement, [] { return lancerAutoTestMoteur(); }))
         return sortie;
 
     // A second launch hands its korvalis2 URLs to the running instance.

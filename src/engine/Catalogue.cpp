@@ -2,6 +2,7 @@
 
 #include "ground/LangueApp.h"
 #include "engine/Moteur.h"
+#include "engine/TextesNeutres.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -17,22 +18,6 @@ namespace {
 QString tr(const char *francais)
 {
     return QCoreApplication::translate("Catalogue", francais);
-}
-
-// Users never see the names of the AI and speech-to-text vendors: analysis
-// steps name the assistant and "transcription" instead.
-QString neutraliserMarques(QString texte)
-{
-    static const QRegularExpression vendeurIA(QStringLiteral(
-        R"(\b(?:Claude|Anthropic)(?:\s+(?:Haiku|Sonnet|Opus))?(?:\s+\d+(?:\.\d+)?)?)"));
-    static const QRegularExpression familleIA(
-        QStringLiteral(R"(\b(?:Haiku|Sonnet|Opus)(?:\s+\d+(?:\.\d+)?)?)"));
-    static const QRegularExpression transcription(
-        QStringLiteral(R"(\b(?:Deepgram|Soniox)(?:\s+Nova-\d+)?)"));
-    texte.replace(vendeurIA, QStringLiteral("Zivel"));
-    texte.replace(familleIA, QStringLiteral("Zivel"));
-    texte.replace(transcription, QStringLiteral("transcription"));
-    return texte;
 }
 
 // ---- Built-in rows ----

@@ -132,10 +132,30 @@ Moteur::Moteur(const SourceScript &source, const QString &langue, QObject *paren
 
 Moteur::~Moteur() = default;
 
+namespace {
+
+std::optional<SourceScript> &sourcePartagee()
+{
+    static std::optional<SourceScript> source;
+    return source;
+}
+
+} // namespace
+
+void Moteur::definirSourcePartagee(const SourceScript &source)
+{
+    if (!sourcePartagee())
+        sourcePartagee() = source;
+}
+
 Moteur &Moteur::partage()
 {
     // Never destroyed: the engine outlives every caller until the process ends.
-    static Moteur *const instance = new Moteur(SourceScript::ressource(), LangueApp::courante());
+    static Moteur *const instance = [] {
+        if (!sourcePartagee())
+            sourcePartagee() = SourceScript::ressource();
+        return new Moteur(*sourcePartagee(), LangueApp::courante());
+    }();
     return *instance;
 }
 
@@ -335,6 +355,7 @@ void Moteur::chargerEtat(const EtatPourMoteur &etat, const QString &offreId, boo
     }
 
     m_derniereOffreChargee = etat.offreIdExistant(offreId);
+    ++m_poussees;
     appeler(QStringLiteral("chargerEtat"), {texte});
 }
 

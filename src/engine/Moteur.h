@@ -13,6 +13,7 @@
 #include "engine/ArgumentMoteur.h"
 #include "engine/ErreurMoteur.h"
 #include "engine/EtatPourMoteur.h"
+#include "engine/ResultatsOperations.h"
 #include "ground/DocumentJSON.h"
 #include "ground/JSONValeur.h"
 
@@ -25,6 +26,13 @@
 
 #include <functional>
 #include <optional>
+
+struct BriefEtape;
+struct BriefQualification;
+struct EtapeFramework;
+struct FrameworkVente;
+struct IssueAnalyse;
+struct ItemEntendu;
 
 /// Where the rules script is read from: the program's resource, a file, or
 /// a text given as it is (tests load missing or broken scripts this way).
@@ -56,6 +64,10 @@ public:
     /// The one shared engine, created on first use with the program's script
     /// and the interface language, never destroyed.
     static Moteur &partage();
+    /// The script the shared engine loads, to be set before its first use:
+    /// the self-test of a program started without its script (or with a
+    /// broken one) goes through here. Later calls change nothing.
+    static void definirSourcePartagee(const SourceScript &source);
 
     // ---- Call primitives ----
 
@@ -93,6 +105,55 @@ public:
         return std::move(*lu);
     }
 
+    // ---- Sales method: briefs, guides, grids, phases (MoteurMethode.cpp) ----
+
+    QList<BriefEtape> normaliserBriefEtapes(const QList<BriefEtape> &etapes, const FrameworkVente &framework);
+    QList<BriefQualification> normaliserBriefQualification(const QList<BriefQualification> &lignes,
+                                                           const GrilleQualification &grille);
+    /// The payload of the AI task "guide_etapes" for the steps named (the step editor sends one).
+    JSONValeur payloadGuideEtapes(const FrameworkVente &framework, const QStringList &etapeIds);
+    QList<BriefEtape> normaliserGuideEtapes(const JSONValeur &reponse, const QList<EtapeFramework> &etapes);
+    GrilleDepuisTexte normaliserGrilleTexte(const JSONValeur &reponse);
+    /// The grid a call of that type fills; never fails (nothing on any failure).
+    std::optional<GrilleQualification> grilleDuType(const std::optional<GrilleQualification> &grille,
+                                                    const QString &typeAppel);
+    /// A method read from pasted text, in the shape the own-method editor reads.
+    JSONValeur normaliserFrameworkTexte(const JSONValeur &reponse);
+    /// The phase read from the step alone; the empty text on any failure.
+    QString phaseDeduite(const EtapeFramework &etape);
+    /// Never fails: the defaults on any failure.
+    LimitesFichiers limitesFichiers();
+
+    // ---- During a call: qualification, questions, phases (MoteurMethode.cpp) ----
+
+    QList<ItemEntendu> normaliserQualificationEntendue(const JSONValeur &entendus, const GrilleQualification &grille);
+    QStringList normaliserQuestionsPosees(const JSONValeur &posees, const JSONValeur &aReperer);
+    std::optional<QStringList> itemsDuType(const GrilleQualification &grille, const QString &typeAppel);
+    /// The phase of a step in a call of that type, kept in `cachePhases`; the
+    /// call type itself on any failure.
+    QString phaseEtape(const EtapeFramework &etape, const QString &typeAppel);
+    std::optional<JSONValeur> formeFramework(const FrameworkVente &framework);
+    std::optional<GrilleQualification> grilleFramework(const FrameworkVente &framework);
+    QStringList etapesPourType(const FrameworkVente &framework, const QString &typeAppel);
+    /// The proposed outcome; nothing gives "aucune".
+    IssueAnalyse normaliserIssue(const std::optional<JSONValeur> &proposee);
+    QString consigneLive(const QString &demande, const QString &phase);
+    std::optional<QString> typeConsigne(const QString &demande, const JSONValeur &contexte);
+
+    // ---- The assistant's tools (MoteurZivel.cpp) ----
+
+    /// Never fails: a failure becomes {"erreur": ...} that the model can read.
+    JSONValeur zivelOutil(const QString &outil, const JSONValeur &entree);
+    /// Never fails: a failure refuses the request.
+    ValidationZivel zivelValider(const QString &outil, const JSONValeur &entree);
+    /// The user's rights over the sales method; JSON null clears them. Failures are ignored.
+    void zivelConfiguration(const JSONValeur &droits);
+    ApplicationZivel zivelAppliquer(const JSONValeur &proposition);
+    /// Never fails: a failure keeps the lines.
+    MemoireZivel zivelMemoire(const QStringList &lignes, const QString &action, const JSONValeur &valeur);
+    JSONValeur zivelContexteAppel(const QString &appelId, const std::optional<JSONValeur> &transcript);
+    JSONValeur zivelDemo(const JSONValeur &messages, const JSONValeur &contexte);
+
     // ---- State push ----
 
     /// Pushes the state, as the script should see the offer `offreId`, into
@@ -105,6 +166,9 @@ public:
     void chargerEtatPourAppel(const EtatPourMoteur &etat, const std::optional<AppelPourMoteur> &appel);
     /// The offer whose state was last pushed; empty at creation.
     const QString &derniereOffreChargee() const { return m_derniereOffreChargee; }
+    /// How many state pushes reached the script so far: a mirror of the
+    /// pushed state knows from it whether someone else pushed meanwhile.
+    quint64 nombrePoussees() const { return m_poussees; }
 
     // ---- Corrected clock ----
 
@@ -121,6 +185,15 @@ public:
     // ---- State of the bridge ----
 
     bool estCharge() const { return !m_objet.isUndefined(); }
+    /// Whether the loaded script's object holds `fonction` (neither missing,
+    /// undefined nor null); false while the script is not loaded.
+    bool definit(const QString &fonction) const
+    {
+        if (!estCharge())
+            return false;
+        const QJSValue v = m_objet.property(fonction);
+        return !v.isUndefined() && !v.isNull();
+    }
     /// Why loading failed; nothing when it went well.
     const std::optional<QString> &erreurChargement() const { return m_erreurChargement; }
     const QString &langue() const { return m_langue; }
@@ -143,6 +216,7 @@ private:
     QHash<QString, QString> m_cachePhases;
     std::optional<QString> m_erreurChargement;
     QString m_derniereOffreChargee;
+    quint64 m_poussees = 0;
     QString m_langue;
     double m_decalageHorloge = 0;
     std::function<QDateTime()> m_horloge;

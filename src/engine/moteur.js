@@ -391,7 +391,18 @@ var Moteur = (function () {
     // One JSON text per language, built on first request.
     var donneesEnTexte = {};
 
-    return {
+    // What the other parts of the script see of this one: the texts of both
+    // languages, the language in force, the state last pushed and the
+    // reference tables (still holding their T(...) texts).
+    var noyau = {
+        T: T,
+        localiser: function (valeur) { return localiser(valeur, langue); },
+        langue: function () { return langue; },
+        etat: function () { return etat; },
+        donnees: DONNEES
+    };
+
+    var api = {
 
         // ---- Language and state ----
 
@@ -448,5 +459,21 @@ var Moteur = (function () {
         }
 
         // ---- Call analysis, AI requests, follow-ups, register, assistant ----
+        // come from the parts registered in PartiesMoteur (below).
     };
+
+    // Every part of the script written in a "moteur-*.js" file registers a
+    // function in PartiesMoteur; given the core, it returns the functions it
+    // adds to `Moteur`. A name given twice is a mistake caught at load.
+    var parties = typeof PartiesMoteur === "undefined" ? [] : PartiesMoteur;
+    parties.forEach(function (partie) {
+        var fonctions = partie(noyau);
+        Object.keys(fonctions).forEach(function (nom) {
+            if (Object.prototype.hasOwnProperty.call(api, nom)) {
+                throw new Error("Fonction du moteur définie deux fois : " + nom);
+            }
+            api[nom] = fonctions[nom];
+        });
+    });
+    return api;
 })();

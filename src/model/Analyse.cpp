@@ -1,5 +1,7 @@
 #include "model/Analyse.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 // Entries whose value cannot be read are dropped; the others stay.
@@ -17,74 +19,63 @@ QMap<QString, ScoreDimension> lireDimensions(const NoeudJSON *v)
 
 } // namespace
 
+namespace {
+constexpr std::array champsAnalyse{
+    champ<&Analyse::score>("score"),
+    champ<&Analyse::verdict>("verdict"),
+    champ<&Analyse::sentiment>("sentiment"),
+    champ<&Analyse::resume>("resume"),
+    champ<&Analyse::dimensions>("dimensions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.dimensions = lireDimensions(l.trouver(cle)); }),
+    champ<&Analyse::methode>("methode", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.methode = l.souple<MethodeAnalyse>(cle).value_or(MethodeAnalyse()); }),
+    champ<&Analyse::objections>("objections"),
+    champ<&Analyse::moments>("moments"),
+    champ<&Analyse::questionsOubliees>("questionsOubliees"),
+    champ<&Analyse::questionsQuiMarchent>("questionsQuiMarchent",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questionsQuiMarchent = l.decoderListeSouple<QuestionQuiMarche>(cle);
+            r.questionsQuiMarchent.removeIf([](const QuestionQuiMarche &q) { return q.question.isEmpty(); });
+        }),
+    champ<&Analyse::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // A key that is there, even null or not a list, gives a list.
+            if (l.objet().HasMember(cle.data())) {
+                r.qualification = l.decoderListeSouple<ItemEntendu>(cle);
+                r.qualification->removeIf(
+                    [](const ItemEntendu &i) { return i.item.isEmpty() || i.valeur.isEmpty(); });
+            }
+        }),
+    champ<&Analyse::prochainesEtapes>("prochainesEtapes"),
+    champ<&Analyse::email>("email", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.email = l.souple<EmailSuivi>(cle).value_or(EmailSuivi()); }),
+    champ<&Analyse::coaching>("coaching", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.coaching = l.souple<Coaching>(cle).value_or(Coaching()); }),
+    champ<&Analyse::crm>("crm", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.crm = l.souple<CRMAnalyse>(cle).value_or(CRMAnalyse()); }),
+    champ<&Analyse::plafonds>("plafonds",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (l.objet().HasMember(cle.data()))
+                r.plafonds = l.decoderListeSouple<Plafond>(cle);
+        }),
+    champ<&Analyse::issue>("issue"),
+    champ<&Analyse::relances>("relances"),
+    champ<&Analyse::scoreDetail>("scoreDetail"),
+    champ<&Analyse::profilAcheteur>("profilAcheteur",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.profilAcheteur = l.souple<ProfilAcheteurDetecte>(cle);
+            if (r.profilAcheteur && r.profilAcheteur->levier.isEmpty())
+                r.profilAcheteur.reset();
+        }),
+    champ<&Analyse::prospection>("prospection"),
+    champ<&Analyse::identite>("identite"),
+    champ<&Analyse::ficheProposee>("ficheProposee"),
+    champ<&Analyse::meta>("meta"),
+};
+} // namespace
+
 std::optional<Analyse> Analyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Analyse a;
-    a.score = l.decoderEntierSouple("score").value_or(0);
-    a.verdict = l.decoderTexteSouple("verdict");
-    a.sentiment = l.decoderNombreSouple("sentiment").value_or(0);
-    a.resume = l.decoderTexteSouple("resume");
-    a.dimensions = lireDimensions(l.trouver("dimensions"));
-    a.methode = l.souple<MethodeAnalyse>("methode").value_or(MethodeAnalyse());
-    a.objections = l.decoderListeSouple<ObjectionAnalyse>("objections");
-    a.moments = l.decoderListeSouple<Moment>("moments");
-    a.questionsOubliees = l.decoderListeTextes("questionsOubliees");
-    a.questionsQuiMarchent = l.decoderListeSouple<QuestionQuiMarche>("questionsQuiMarchent");
-    a.questionsQuiMarchent.removeIf([](const QuestionQuiMarche &q) { return q.question.isEmpty(); });
-    // A key that is there, even null or not a list, gives a list.
-    if (v.HasMember("qualification")) {
-        a.qualification = l.decoderListeSouple<ItemEntendu>("qualification");
-        a.qualification->removeIf(
-            [](const ItemEntendu &i) { return i.item.isEmpty() || i.valeur.isEmpty(); });
-    }
-    a.prochainesEtapes = l.decoderListeSouple<ProchaineEtape>("prochainesEtapes");
-    a.email = l.souple<EmailSuivi>("email").value_or(EmailSuivi());
-    a.coaching = l.souple<Coaching>("coaching").value_or(Coaching());
-    a.crm = l.souple<CRMAnalyse>("crm").value_or(CRMAnalyse());
-    if (v.HasMember("plafonds"))
-        a.plafonds = l.decoderListeSouple<Plafond>("plafonds");
-    a.issue = l.souple<IssueAnalyse>("issue");
-    a.relances = l.souple<SequenceRelance>("relances");
-    a.scoreDetail = l.souple<ScoreDetail>("scoreDetail");
-    a.profilAcheteur = l.souple<ProfilAcheteurDetecte>("profilAcheteur");
-    if (a.profilAcheteur && a.profilAcheteur->levier.isEmpty())
-        a.profilAcheteur.reset();
-    a.prospection = l.souple<ProspectionEntendue>("prospection");
-    a.identite = l.souple<ProspectionEntendue>("identite");
-    a.ficheProposee = l.decoderBooleenStrict("ficheProposee");
-    a.meta = l.souple<JSONValeur>("meta");
-    return a;
+    return lireEnregistrement(v, champsAnalyse);
 }
 
 void Analyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("score", score);
-    e.champ("verdict", verdict);
-    e.champ("sentiment", sentiment);
-    e.champ("resume", resume);
-    e.champ("dimensions", dimensions);
-    e.champ("methode", methode);
-    e.champ("objections", objections);
-    e.champ("moments", moments);
-    e.champ("questionsOubliees", questionsOubliees);
-    e.champ("questionsQuiMarchent", questionsQuiMarchent);
-    e.champ("qualification", qualification);
-    e.champ("prochainesEtapes", prochainesEtapes);
-    e.champ("email", email);
-    e.champ("coaching", coaching);
-    e.champ("crm", crm);
-    e.champ("plafonds", plafonds);
-    e.champ("issue", issue);
-    e.champ("relances", relances);
-    e.champ("scoreDetail", scoreDetail);
-    e.champ("profilAcheteur", profilAcheteur);
-    e.champ("prospection", prospection);
-    e.champ("identite", identite);
-    e.champ("ficheProposee", ficheProposee);
-    e.champ("meta", meta);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsAnalyse);
 }
+

@@ -1,5 +1,7 @@
 #include "model/Appel.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 template<typename T>
@@ -56,128 +58,109 @@ QString Appel::titreAffiche() const
     return {};
 }
 
+namespace {
+constexpr std::array champsAppel{
+    champ<&Appel::id>("id"),
+    champ<&Appel::contactId>("contactId"),
+    champ<&Appel::type>("type"),
+    champ<&Appel::objectif>("objectif"),
+    champ<&Appel::methode>("methode"),
+    champ<&Appel::langue>("langue"),
+    champ<&Appel::source>("source"),
+    champ<&Appel::debut>("debut"),
+    champ<&Appel::duree>("duree"),
+    champ<&Appel::statut>("statut",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // A stored call without a status counts as done.
+            r.statut = l.decoderTexteSouple(cle, QStringLiteral("analyse"));
+        }),
+    champ<&Appel::transcript>("transcript"),
+    champ<&Appel::aides>("aides"),
+    champ<&Appel::detections>("detections"),
+    champ<&Appel::metriques>("metriques"),
+    champ<&Appel::brief>("brief"),
+    champ<&Appel::analyse>("analyse"),
+    champ<&Appel::erreur>("erreur"),
+    champ<&Appel::creeLe>("creeLe"),
+    champ<&Appel::majLe>("majLe"),
+    champ<&Appel::momentsMarques>("momentsMarques"),
+    champ<&Appel::notes>("notes",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.notes = l.decoderListeSouple<NoteAppel>(cle);
+            // Blank notes are dropped; the others keep their spaces.
+            r.notes.removeIf([](const NoteAppel &n) { return n.texte.trimmed().isEmpty(); });
+        }),
+    champ<&Appel::questionsCochees>("questionsCochees"),
+    champ<&Appel::prochaineEtape>("prochaineEtape",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // A due date alone does not make a next step.
+            r.prochaineEtape = l.souple<ProchaineAction>(cle);
+            if (r.prochaineEtape && r.prochaineEtape->texte.isEmpty())
+                r.prochaineEtape.reset();
+        }),
+    champ<&Appel::etapesCochees>("etapesCochees"),
+    champ<&Appel::criteresCoches>("criteresCoches", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.criteresCoches = siNonVide(l.decoderListeTextes(cle)); }),
+    champ<&Appel::questionsEtapeCochees>("questionsEtapeCochees", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.questionsEtapeCochees = siNonVide(l.decoderListeTextes(cle)); }),
+    champ<&Appel::phases>("phases", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.phases = siNonVide(l.decoderListeSouple<PhaseAppel>(cle)); }),
+    champ<&Appel::compteId>("compteId"),
+    champ<&Appel::enregistrement>("enregistrement",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.enregistrement = l.souple<EnregistrementAppel>(cle);
+            if (r.enregistrement && r.enregistrement->fichier.isEmpty())
+                r.enregistrement.reset();
+        }),
+    champ<&Appel::serviceTranscription>("moteurTranscription"),
+    champ<&Appel::modeleAnalyse>("modeleAnalyse"),
+    champ<&Appel::echosRetires>("echosRetires",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<qint64> echos = l.decoderEntierSouple(cle); echos && *echos > 0)
+                r.echosRetires = echos;
+        }),
+    champ<&Appel::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            QList<QualificationAppel> qualification = l.decoderListeSouple<QualificationAppel>(cle);
+            qualification.removeIf([](const QualificationAppel &q) { return q.item.isEmpty(); });
+            r.qualification = siNonVide(std::move(qualification));
+        }),
+    champ<&Appel::ponctualite>("ponctualite"),
+    champ<&Appel::suivi>("suivi"),
+    champ<&Appel::offreId>("offreId"),
+    champ<&Appel::ressourcesRelance>("ressourcesRelance", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.ressourcesRelance = textesNonVides(l, cle); }),
+    champ<&Appel::titre>("titre"),
+    champ<&Appel::objectifsAjoutes>("objectifsAjoutes", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.objectifsAjoutes = textesNonVides(l, cle); }),
+    champ<&Appel::questionsAjoutees>("questionsAjoutees", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.questionsAjoutees = textesNonVides(l, cle); }),
+    champ<&Appel::compteRendu>("compteRendu"),
+    champ<&Appel::differe>("differe"),
+    champ<&Appel::tempsParole>("tempsParole"),
+    champ<&Appel::audioDiffere>("audioDiffere",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.audioDiffere = l.souple<AudioDiffere>(cle);
+            if (r.audioDiffere && r.audioDiffere->fichier.isEmpty())
+                r.audioDiffere.reset();
+        }),
+    champ<&Appel::participants>("participants",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            QList<ParticipantReunion> participants = l.decoderListeSouple<ParticipantReunion>(cle);
+            participants.removeIf([](const ParticipantReunion &p) { return p.refId.isEmpty(); });
+            r.participants = siNonVide(std::move(participants));
+        }),
+    champ<&Appel::intervenants>("intervenants", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.intervenants = siNonVide(dictionnaireTextes(l.trouver(cle))); }),
+    champ<&Appel::prospection>("prospection",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.prospection = l.souple<ProspectionAppel>(cle);
+            if (r.prospection && r.prospection->sessionId.isEmpty())
+                r.prospection.reset();
+        }),
+};
+} // namespace
+
 std::optional<Appel> Appel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Appel a;
-    a.id = l.decoderTexteSouple("id");
-    a.contactId = l.decoderTexteOptionnel("contactId");
-    a.type = l.decoderTexteSouple("type", QStringLiteral("decouverte"));
-    a.objectif = l.decoderTexteSouple("objectif");
-    a.methode = l.decoderTexteSouple("methode", QStringLiteral("aucune"));
-    a.langue = l.decoderTexteSouple("langue", QStringLiteral("fr"));
-    a.source = l.decoderTexteSouple("source", QStringLiteral("demo"));
-    a.debut = l.decoderTexteSouple("debut");
-    a.duree = l.decoderNombreSouple("duree").value_or(0);
-    // A stored call without a status counts as done.
-    a.statut = l.decoderTexteSouple("statut", QStringLiteral("analyse"));
-    a.transcript = l.decoderListeSouple<Segment>("transcript");
-    a.aides = l.decoderListeSouple<Aide>("aides");
-    a.detections = l.decoderListeSouple<Detection>("detections");
-    a.metriques = l.souple<Metriques>("metriques");
-    a.brief = l.souple<Brief>("brief");
-    a.analyse = l.souple<Analyse>("analyse");
-    a.erreur = l.decoderTexteOptionnel("erreur");
-    a.creeLe = l.decoderTexteSouple("creeLe");
-    a.majLe = l.decoderTexteSouple("majLe");
-    a.momentsMarques = l.decoderListeSouple<MomentMarque>("momentsMarques");
-    a.notes = l.decoderListeSouple<NoteAppel>("notes");
-    // Blank notes are dropped; the others keep their spaces.
-    a.notes.removeIf([](const NoteAppel &n) { return n.texte.trimmed().isEmpty(); });
-    a.questionsCochees = l.decoderListeTextesOptionnelle("questionsCochees");
-    // A due date alone does not make a next step.
-    a.prochaineEtape = l.souple<ProchaineAction>("prochaineEtape");
-    if (a.prochaineEtape && a.prochaineEtape->texte.isEmpty())
-        a.prochaineEtape.reset();
-    a.etapesCochees = l.decoderListeTextesOptionnelle("etapesCochees");
-    a.criteresCoches = siNonVide(l.decoderListeTextes("criteresCoches"));
-    a.questionsEtapeCochees = siNonVide(l.decoderListeTextes("questionsEtapeCochees"));
-    a.phases = siNonVide(l.decoderListeSouple<PhaseAppel>("phases"));
-    a.compteId = l.decoderTexteOptionnel("compteId");
-    a.enregistrement = l.souple<EnregistrementAppel>("enregistrement");
-    if (a.enregistrement && a.enregistrement->fichier.isEmpty())
-        a.enregistrement.reset();
-    a.serviceTranscription = l.decoderTexteOptionnel("moteurTranscription");
-    a.modeleAnalyse = l.decoderTexteOptionnel("modeleAnalyse");
-    if (std::optional<qint64> echos = l.decoderEntierSouple("echosRetires"); echos && *echos > 0)
-        a.echosRetires = echos;
-    QList<QualificationAppel> qualification = l.decoderListeSouple<QualificationAppel>("qualification");
-    qualification.removeIf([](const QualificationAppel &q) { return q.item.isEmpty(); });
-    a.qualification = siNonVide(std::move(qualification));
-    a.ponctualite = l.souple<PonctualiteAppel>("ponctualite");
-    a.suivi = l.souple<SuiviAppel>("suivi");
-    a.offreId = l.decoderTexteOptionnel("offreId");
-    a.ressourcesRelance = textesNonVides(l, "ressourcesRelance");
-    a.titre = l.decoderTexteOptionnel("titre");
-    a.objectifsAjoutes = textesNonVides(l, "objectifsAjoutes");
-    a.questionsAjoutees = textesNonVides(l, "questionsAjoutees");
-    a.compteRendu = l.souple<CompteRendu>("compteRendu");
-    a.differe = l.decoderBooleenStrict("differe");
-    a.tempsParole = l.souple<TempsParoleMesure>("tempsParole");
-    a.audioDiffere = l.souple<AudioDiffere>("audioDiffere");
-    if (a.audioDiffere && a.audioDiffere->fichier.isEmpty())
-        a.audioDiffere.reset();
-    QList<ParticipantReunion> participants = l.decoderListeSouple<ParticipantReunion>("participants");
-    participants.removeIf([](const ParticipantReunion &p) { return p.refId.isEmpty(); });
-    a.participants = siNonVide(std::move(participants));
-    a.intervenants = siNonVide(dictionnaireTextes(l.trouver("intervenants")));
-    a.prospection = l.souple<ProspectionAppel>("prospection");
-    if (a.prospection && a.prospection->sessionId.isEmpty())
-        a.prospection.reset();
-    return a;
+    return lireEnregistrement(v, champsAppel);
 }
 
 void Appel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("contactId", contactId);
-    e.champ("type", type);
-    e.champ("objectif", objectif);
-    e.champ("methode", methode);
-    e.champ("langue", langue);
-    e.champ("source", source);
-    e.champ("debut", debut);
-    e.champ("duree", duree);
-    e.champ("statut", statut);
-    e.champ("transcript", transcript);
-    e.champ("aides", aides);
-    e.champ("detections", detections);
-    e.champ("metriques", metriques);
-    e.champ("brief", brief);
-    e.champ("analyse", analyse);
-    e.champ("erreur", erreur);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("momentsMarques", momentsMarques);
-    e.champ("notes", notes);
-    e.champ("questionsCochees", questionsCochees);
-    e.champ("prochaineEtape", prochaineEtape);
-    e.champ("etapesCochees", etapesCochees);
-    e.champ("criteresCoches", criteresCoches);
-    e.champ("questionsEtapeCochees", questionsEtapeCochees);
-    e.champ("phases", phases);
-    e.champ("compteId", compteId);
-    e.champ("enregistrement", enregistrement);
-    e.champ("moteurTranscription", serviceTranscription);
-    e.champ("modeleAnalyse", modeleAnalyse);
-    e.champ("echosRetires", echosRetires);
-    e.champ("qualification", qualification);
-    e.champ("ponctualite", ponctualite);
-    e.champ("suivi", suivi);
-    e.champ("offreId", offreId);
-    e.champ("ressourcesRelance", ressourcesRelance);
-    e.champ("titre", titre);
-    e.champ("objectifsAjoutes", objectifsAjoutes);
-    e.champ("questionsAjoutees", questionsAjoutees);
-    e.champ("compteRendu", compteRendu);
-    e.champ("differe", differe);
-    e.champ("tempsParole", tempsParole);
-    e.champ("audioDiffere", audioDiffere);
-    e.champ("participants", participants);
-    e.champ("intervenants", intervenants);
-    e.champ("prospection", prospection);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsAppel);
 }
+

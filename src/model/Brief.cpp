@@ -1,80 +1,77 @@
 #include "model/Brief.h"
 
+#include "ground/ChampsJSON.h"
+
 // ---- QuestionCle ----
+
+namespace {
+constexpr std::array champsQuestionCle{
+    champ<&QuestionCle::question>("question"),
+    champ<&QuestionCle::tag>("tag"),
+    champ<&QuestionCle::itemId>("itemId"),
+    champ<&QuestionCle::etapeId>("etapeId"),
+    champ<&QuestionCle::motsCles>("motsCles"),
+};
+} // namespace
 
 std::optional<QuestionCle> QuestionCle::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionCle r;
-    r.question = l.decoderTexteSouple("question");
-    r.tag = l.decoderTexteSouple("tag");
-    r.itemId = l.decoderTexteSouple("itemId");
-    r.etapeId = l.decoderTexteSouple("etapeId");
-    r.motsCles = l.decoderTexteSouple("motsCles");
-    return r;
+    return lireEnregistrement(v, champsQuestionCle);
 }
 
 void QuestionCle::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("question", question);
-    e.champ("tag", tag);
-    e.champ("itemId", itemId);
-    e.champ("etapeId", etapeId);
-    e.champ("motsCles", motsCles);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionCle);
 }
 
 // ---- BriefEtape ----
 
+namespace {
+constexpr std::array champsBriefEtape{
+    champ<&BriefEtape::etapeId>("etapeId"),
+    champ<&BriefEtape::objectif>("objectif"),
+    champ<&BriefEtape::questions>("questions",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questions = l.decoderListeTextes(cle);
+            r.questions.removeAll(QString());
+        }),
+    champ<&BriefEtape::transition>("transition"),
+    champ<&BriefEtape::questionsALaMain>("questionsALaMain",
+        &champsjson::lireDefaut<&BriefEtape::questionsALaMain>,
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (r.questionsALaMain)
+                e.champ(cle, true);
+        }),
+};
+} // namespace
+
 std::optional<BriefEtape> BriefEtape::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    BriefEtape r;
-    r.etapeId = l.decoderTexteSouple("etapeId");
-    r.objectif = l.decoderTexteSouple("objectif");
-    r.questions = l.decoderListeTextes("questions");
-    r.questions.removeAll(QString());
-    r.transition = l.decoderTexteSouple("transition");
-    r.questionsALaMain = l.decoderBooleenSouple("questionsALaMain", false);
-    return r;
+    return lireEnregistrement(v, champsBriefEtape);
 }
 
 void BriefEtape::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("etapeId", etapeId);
-    e.champ("objectif", objectif);
-    e.champ("questions", questions);
-    e.champ("transition", transition);
-    if (questionsALaMain)
-        e.champ("questionsALaMain", true);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsBriefEtape);
 }
 
 // ---- ObjectionProbable ----
 
+namespace {
+constexpr std::array champsObjectionProbable{
+    champ<&ObjectionProbable::objection>("objection"),
+    champ<&ObjectionProbable::parade>("parade"),
+};
+} // namespace
+
 std::optional<ObjectionProbable> ObjectionProbable::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ObjectionProbable r;
-    r.objection = l.decoderTexteSouple("objection");
-    r.parade = l.decoderTexteSouple("parade");
-    return r;
+    return lireEnregistrement(v, champsObjectionProbable);
 }
 
 void ObjectionProbable::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objection", objection);
-    e.champ("parade", parade);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsObjectionProbable);
 }
 
 // ---- Brief ----
@@ -89,45 +86,62 @@ std::optional<BriefEtape> Brief::briefEtape(const QString &etapeId) const
     return std::nullopt;
 }
 
+namespace {
+constexpr std::array champsBrief{
+    champ<&Brief::pointsCles>("pointsCles"),
+    champ<&Brief::objectionsProbables>("objectionsProbables"),
+    champ<&Brief::questions>("questions"),
+    champ<&Brief::objectifMesurable>("objectifMesurable"),
+    champ<&Brief::ouverture>("ouverture"),
+    champ<&Brief::briefEtapes>("briefEtapes",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.briefEtapes = l.decoderListeSouple<BriefEtape>(cle);
+            r.briefEtapes.removeIf([](const BriefEtape &e) { return e.etapeId.isEmpty(); });
+        },
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (!r.briefEtapes.isEmpty())
+                e.champ(cle, r.briefEtapes);
+        }),
+    champ<&Brief::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.qualification = l.decoderListeSouple<BriefQualification>(cle);
+            r.qualification.removeIf([](const BriefQualification &q) { return q.itemId.isEmpty(); });
+        },
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (!r.qualification.isEmpty())
+                e.champ(cle, r.qualification);
+        }),
+    champ<&Brief::questionsCles>("questionsCles",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questionsCles = l.decoderListeSouple<QuestionCle>(cle);
+            r.questionsCles.removeIf([](const QuestionCle &q) { return q.question.trimmed().isEmpty(); });
+        },
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (!r.questionsCles.isEmpty())
+                e.champ(cle, r.questionsCles);
+        }),
+    champ<&Brief::questionsClesALaMain>("questionsClesALaMain",
+        &champsjson::lireDefaut<&Brief::questionsClesALaMain>,
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (r.questionsClesALaMain)
+                e.champ(cle, true);
+        }),
+    champ<&Brief::premierContact>("premierContact",
+        &champsjson::lireDefaut<&Brief::premierContact>,
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (r.premierContact)
+                e.champ(cle, true);
+        }),
+};
+} // namespace
+
 std::optional<Brief> Brief::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Brief r;
-    r.pointsCles = l.decoderListeTextes("pointsCles");
-    r.objectionsProbables = l.decoderListeSouple<ObjectionProbable>("objectionsProbables");
-    r.questions = l.decoderListeTextes("questions");
-    r.objectifMesurable = l.decoderTexteSouple("objectifMesurable");
-    r.ouverture = l.decoderTexteSouple("ouverture");
-    r.briefEtapes = l.decoderListeSouple<BriefEtape>("briefEtapes");
-    r.briefEtapes.removeIf([](const BriefEtape &e) { return e.etapeId.isEmpty(); });
-    r.qualification = l.decoderListeSouple<BriefQualification>("qualification");
-    r.qualification.removeIf([](const BriefQualification &q) { return q.itemId.isEmpty(); });
-    r.questionsCles = l.decoderListeSouple<QuestionCle>("questionsCles");
-    r.questionsCles.removeIf([](const QuestionCle &q) { return q.question.trimmed().isEmpty(); });
-    r.questionsClesALaMain = l.decoderBooleenSouple("questionsClesALaMain", false);
-    r.premierContact = l.decoderBooleenSouple("premierContact", false);
-    return r;
+    return lireEnregistrement(v, champsBrief);
 }
 
 void Brief::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("pointsCles", pointsCles);
-    e.champ("objectionsProbables", objectionsProbables);
-    e.champ("questions", questions);
-    e.champ("objectifMesurable", objectifMesurable);
-    e.champ("ouverture", ouverture);
-    if (!briefEtapes.isEmpty())
-        e.champ("briefEtapes", briefEtapes);
-    if (!qualification.isEmpty())
-        e.champ("qualification", qualification);
-    if (!questionsCles.isEmpty())
-        e.champ("questionsCles", questionsCles);
-    if (questionsClesALaMain)
-        e.champ("questionsClesALaMain", true);
-    if (premierContact)
-        e.champ("premierContact", true);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsBrief);
 }
+

@@ -1,24 +1,23 @@
 #include "model/ChampsContact.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsChampsContact{
+    champ<&ChampsContact::budget>("budget"),
+    champ<&ChampsContact::decideur>("decideur"),
+    champ<&ChampsContact::echeance>("echeance"),
+    champ<&ChampsContact::douleur>("douleur"),
+};
+} // namespace
+
 std::optional<ChampsContact> ChampsContact::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ChampsContact r;
-    r.budget = l.decoderTexteSouple("budget");
-    r.decideur = l.decoderTexteSouple("decideur");
-    r.echeance = l.decoderTexteSouple("echeance");
-    r.douleur = l.decoderTexteSouple("douleur");
-    return r;
+    return lireEnregistrement(v, champsChampsContact);
 }
 
 void ChampsContact::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("budget", budget);
-    e.champ("decideur", decideur);
-    e.champ("echeance", echeance);
-    e.champ("douleur", douleur);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsChampsContact);
 }
+

@@ -1,5 +1,7 @@
 #include "model/Contact.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/LangueApp.h"
 
 #include <QTimeZone>
@@ -56,101 +58,84 @@ bool Contact::actionEnRetard(const QDateTime &maintenant) const
     return *echeance < maintenant;
 }
 
+namespace {
+constexpr std::array champsContact{
+    champ<&Contact::id>("id"),
+    champ<&Contact::prenom>("prenom"),
+    champ<&Contact::nom>("nom"),
+    champ<&Contact::poste>("poste"),
+    champ<&Contact::societe>("societe"),
+    champ<&Contact::email>("email"),
+    champ<&Contact::tel>("tel"),
+    champ<&Contact::linkedin>("linkedin"),
+    champ<&Contact::profilClientId>("profilClientId"),
+    champ<&Contact::etape>("etape"),
+    champ<&Contact::valeur>("valeur"),
+    champ<&Contact::probabilite>("probabilite"),
+    champ<&Contact::source>("source"),
+    champ<&Contact::tags>("tags"),
+    champ<&Contact::notes>("notes"),
+    champ<&Contact::prochaineAction>("prochaineAction",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<ProchaineAction> action = l.souple<ProchaineAction>(cle);
+                action && !(action->texte.isEmpty() && action->echeance.isEmpty()))
+                r.prochaineAction = std::move(action);
+        }),
+    champ<&Contact::champs>("champs", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.champs = l.souple<ChampsContact>(cle).value_or(ChampsContact()); }),
+    champ<&Contact::creeLe>("creeLe"),
+    champ<&Contact::majLe>("majLe"),
+    champ<&Contact::test>("test"),
+    champ<&Contact::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            QList<QualificationContact> qualification = l.decoderListeSouple<QualificationContact>(cle);
+            qualification.removeIf([](const QualificationContact &q) { return q.item.isEmpty() || q.valeur.isEmpty(); });
+            if (!qualification.isEmpty())
+                r.qualification = std::move(qualification);
+        }),
+    champ<&Contact::raisonPerte>("raisonPerte"),
+    champ<&Contact::issueLe>("issueLe"),
+    champ<&Contact::issueVue>("issueVue"),
+    champ<&Contact::etapeAvantIssue>("etapeAvantIssue"),
+    champ<&Contact::relance>("relance",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // A sequence that was only proposed, never activated, is not kept on a contact.
+            if (std::optional<SequenceRelance> relance = l.souple<SequenceRelance>(cle); relance && relance->statut)
+                r.relance = std::move(relance);
+        }),
+    champ<&Contact::registre>("registre",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<RegistreContact> registre = l.souple<RegistreContact>(cle);
+                registre && registre->estUtilisable())
+                r.registre = std::move(registre);
+        }),
+    champ<&Contact::etapeAvantSommeil>("etapeAvantSommeil"),
+    champ<&Contact::sommeilLe>("sommeilLe"),
+    champ<&Contact::profilAcheteur>("profilAcheteur",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<ProfilAcheteurContact> profil = l.souple<ProfilAcheteurContact>(cle);
+                profil && !profil->levier.isEmpty())
+                r.profilAcheteur = std::move(profil);
+        }),
+    champ<&Contact::offreId>("offreId"),
+    champ<&Contact::etapeDepuis>("etapeDepuis",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<QString> depuis = l.decoderTexteOptionnel(cle); dateDepuisTexte(depuis))
+                r.etapeDepuis = std::move(depuis);
+        }),
+    champ<&Contact::creePar>("creePar"),
+    champ<&Contact::majPar>("majPar"),
+    champ<&Contact::betaTesteur>("betaTesteur"),
+    champ<&Contact::ficheEntreprise>("ficheEntreprise"),
+};
+} // namespace
+
 std::optional<Contact> Contact::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Contact r;
-    r.id = l.decoderTexteSouple("id");
-    r.prenom = l.decoderTexteSouple("prenom");
-    r.nom = l.decoderTexteSouple("nom");
-    r.poste = l.decoderTexteSouple("poste");
-    r.societe = l.decoderTexteSouple("societe");
-    r.email = l.decoderTexteSouple("email");
-    r.tel = l.decoderTexteSouple("tel");
-    r.linkedin = l.decoderTexteSouple("linkedin");
-    r.profilClientId = l.decoderTexteSouple("profilClientId");
-    r.etape = l.decoderTexteSouple("etape", QStringLiteral("nouveau"));
-    r.valeur = l.decoderNombreSouple("valeur").value_or(0);
-    r.probabilite = l.decoderNombreSouple("probabilite").value_or(0);
-    r.source = l.decoderTexteSouple("source");
-    r.tags = l.decoderListeTextes("tags");
-    r.notes = l.decoderTexteSouple("notes");
-    if (std::optional<ProchaineAction> action = l.souple<ProchaineAction>("prochaineAction");
-        action && !(action->texte.isEmpty() && action->echeance.isEmpty()))
-        r.prochaineAction = std::move(action);
-    r.champs = l.souple<ChampsContact>("champs").value_or(ChampsContact());
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.test = l.decoderBooleenStrict("test");
-    QList<QualificationContact> qualification = l.decoderListeSouple<QualificationContact>("qualification");
-    qualification.removeIf([](const QualificationContact &q) { return q.item.isEmpty() || q.valeur.isEmpty(); });
-    if (!qualification.isEmpty())
-        r.qualification = std::move(qualification);
-    r.raisonPerte = l.decoderTexteOptionnel("raisonPerte");
-    r.issueLe = l.decoderTexteOptionnel("issueLe");
-    r.issueVue = l.decoderTexteOptionnel("issueVue");
-    r.etapeAvantIssue = l.decoderTexteOptionnel("etapeAvantIssue");
-    // A sequence that was only proposed, never activated, is not kept on a contact.
-    if (std::optional<SequenceRelance> relance = l.souple<SequenceRelance>("relance"); relance && relance->statut)
-        r.relance = std::move(relance);
-    if (std::optional<RegistreContact> registre = l.souple<RegistreContact>("registre");
-        registre && registre->estUtilisable())
-        r.registre = std::move(registre);
-    r.etapeAvantSommeil = l.decoderTexteOptionnel("etapeAvantSommeil");
-    r.sommeilLe = l.decoderTexteOptionnel("sommeilLe");
-    if (std::optional<ProfilAcheteurContact> profil = l.souple<ProfilAcheteurContact>("profilAcheteur");
-        profil && !profil->levier.isEmpty())
-        r.profilAcheteur = std::move(profil);
-    r.offreId = l.decoderTexteOptionnel("offreId");
-    if (std::optional<QString> depuis = l.decoderTexteOptionnel("etapeDepuis"); dateDepuisTexte(depuis))
-        r.etapeDepuis = std::move(depuis);
-    r.creePar = l.decoderTexteOptionnel("creePar");
-    r.majPar = l.decoderTexteOptionnel("majPar");
-    r.betaTesteur = l.decoderBooleenStrict("betaTesteur");
-    r.ficheEntreprise = l.souple<FicheEntreprise>("ficheEntreprise");
-    return r;
+    return lireEnregistrement(v, champsContact);
 }
 
 void Contact::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("prenom", prenom);
-    e.champ("nom", nom);
-    e.champ("poste", poste);
-    e.champ("societe", societe);
-    e.champ("email", email);
-    e.champ("tel", tel);
-    e.champ("linkedin", linkedin);
-    e.champ("profilClientId", profilClientId);
-    e.champ("etape", etape);
-    e.champ("valeur", valeur);
-    e.champ("probabilite", probabilite);
-    e.champ("source", source);
-    e.champ("tags", tags);
-    e.champ("notes", notes);
-    e.champ("prochaineAction", prochaineAction);
-    e.champ("champs", champs);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("test", test);
-    e.champ("qualification", qualification);
-    e.champ("raisonPerte", raisonPerte);
-    e.champ("issueLe", issueLe);
-    e.champ("issueVue", issueVue);
-    e.champ("etapeAvantIssue", etapeAvantIssue);
-    e.champ("relance", relance);
-    e.champ("registre", registre);
-    e.champ("etapeAvantSommeil", etapeAvantSommeil);
-    e.champ("sommeilLe", sommeilLe);
-    e.champ("profilAcheteur", profilAcheteur);
-    e.champ("offreId", offreId);
-    e.champ("etapeDepuis", etapeDepuis);
-    e.champ("creePar", creePar);
-    e.champ("majPar", majPar);
-    e.champ("betaTesteur", betaTesteur);
-    e.champ("ficheEntreprise", ficheEntreprise);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsContact);
 }
+

@@ -1,5 +1,7 @@
 #include "model/ElementsAppel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -8,9 +10,10 @@
 namespace {
 
 // Times of marks, notes and phases never go before the start of the call.
-qint64 tempsPositif(const LecteurJSON &l)
+template<typename R>
+void lireTempsPositif(R &r, const LecteurJSON &l, std::string_view cle)
 {
-    return std::max<qint64>(0, l.decoderEntierSouple("tMs").value_or(0));
+    r.tMs = std::max<qint64>(0, l.decoderEntierSouple(cle).value_or(0));
 }
 
 // A segment stored without id gets one from its start and its words: the same
@@ -24,22 +27,29 @@ QString idSegment(qint64 debutMs, const QString &texte)
 
 } // namespace
 
+namespace {
+constexpr std::array champsSegment{
+    champ<&Segment::id>("id"),
+    champ<&Segment::locuteur>("locuteur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.locuteur = l.decoderTexteSouple(cle) == QLatin1String("vous") ? QStringLiteral("vous") : QStringLiteral("prospect"); }),
+    champ<&Segment::texte>("texte"),
+    champ<&Segment::debutMs>("debutMs"),
+    champ<&Segment::finMs>("finMs"),
+    champ<&Segment::interlocuteur>("interlocuteur",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (r.locuteur == QLatin1String("prospect")) {
+                if (std::optional<qint64> n = l.decoderEntierSouple(cle); n && *n > 0)
+                    r.interlocuteur = n;
+            }
+        }),
+};
+} // namespace
+
 std::optional<Segment> Segment::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     Segment s;
-    s.id = l.decoderTexteSouple("id");
-    s.locuteur = l.decoderTexteSouple("locuteur") == QLatin1String("vous") ? QStringLiteral("vous")
-                                                                          : QStringLiteral("prospect");
-    s.texte = l.decoderTexteSouple("texte");
-    s.debutMs = l.decoderEntierSouple("debutMs").value_or(0);
-    s.finMs = l.decoderEntierSouple("finMs").value_or(0);
-    if (s.locuteur == QLatin1String("prospect")) {
-        if (std::optional<qint64> n = l.decoderEntierSouple("interlocuteur"); n && *n > 0)
-            s.interlocuteur = n;
-    }
+    lireChamps(s, LecteurJSON(v), champsSegment);
     if (s.id.isEmpty())
         s.id = idSegment(s.debutMs, s.texte);
     return s;
@@ -47,184 +57,144 @@ std::optional<Segment> Segment::depuisJSON(const NoeudJSON &v)
 
 void Segment::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("locuteur", locuteur);
-    e.champ("texte", texte);
-    e.champ("debutMs", debutMs);
-    e.champ("finMs", finMs);
-    e.champ("interlocuteur", interlocuteur);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSegment);
 }
+
+namespace {
+constexpr std::array champsAide{
+    champ<&Aide::id>("id"),
+    champ<&Aide::tache>("tache"),
+    champ<&Aide::tMs>("tMs"),
+    champ<&Aide::demande>("demande"),
+    champ<&Aide::resultat>("resultat", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.resultat = l.souple<JSONValeur>(cle).value_or(JSONValeur()); }),
+    champ<&Aide::utile>("utile"),
+    champ<&Aide::modele>("modele"),
+};
+} // namespace
 
 std::optional<Aide> Aide::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Aide a;
-    a.id = l.decoderTexteSouple("id");
-    a.tache = l.decoderTexteSouple("tache");
-    a.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    a.demande = l.decoderTexteSouple("demande");
-    a.resultat = l.souple<JSONValeur>("resultat").value_or(JSONValeur());
-    a.utile = l.decoderBooleenStrict("utile");
-    a.modele = l.decoderTexteOptionnel("modele");
-    return a;
+    return lireEnregistrement(v, champsAide);
 }
 
 void Aide::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("tache", tache);
-    e.champ("tMs", tMs);
-    e.champ("demande", demande);
-    e.champ("resultat", resultat);
-    e.champ("utile", utile);
-    e.champ("modele", modele);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsAide);
 }
+
+namespace {
+constexpr std::array champsDetection{
+    champ<&Detection::tMs>("tMs"),
+    champ<&Detection::categorie>("categorie"),
+    champ<&Detection::extrait>("extrait"),
+};
+} // namespace
 
 std::optional<Detection> Detection::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Detection d;
-    d.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    d.categorie = l.decoderTexteSouple("categorie", QStringLiteral("autre"));
-    d.extrait = l.decoderTexteSouple("extrait");
-    return d;
+    return lireEnregistrement(v, champsDetection);
 }
 
 void Detection::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("tMs", tMs);
-    e.champ("categorie", categorie);
-    e.champ("extrait", extrait);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsDetection);
 }
+
+namespace {
+// Every count reads as a whole number, 0 when absent: the default readers.
+constexpr std::array champsMetriques{
+    champ<&Metriques::dureeSec>("dureeSec"),
+    champ<&Metriques::partVous>("partVous"),
+    champ<&Metriques::partProspect>("partProspect"),
+    champ<&Metriques::questionsVous>("questionsVous"),
+    champ<&Metriques::plusLongMonologueSec>("plusLongMonologueSec"),
+    champ<&Metriques::motsParMinute>("motsParMinute"),
+    champ<&Metriques::interruptions>("interruptions"),
+    champ<&Metriques::nbEchanges>("nbEchanges"),
+};
+} // namespace
 
 std::optional<Metriques> Metriques::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    auto entier = [&](std::string_view cle) { return l.decoderEntierSouple(cle).value_or(0); };
-    Metriques m;
-    m.dureeSec = l.decoderNombreSouple("dureeSec").value_or(0);
-    m.partVous = entier("partVous");
-    m.partProspect = entier("partProspect");
-    m.questionsVous = entier("questionsVous");
-    m.plusLongMonologueSec = entier("plusLongMonologueSec");
-    m.motsParMinute = entier("motsParMinute");
-    m.interruptions = entier("interruptions");
-    m.nbEchanges = entier("nbEchanges");
-    return m;
+    return lireEnregistrement(v, champsMetriques);
 }
 
 void Metriques::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("dureeSec", dureeSec);
-    e.champ("partVous", partVous);
-    e.champ("partProspect", partProspect);
-    e.champ("questionsVous", questionsVous);
-    e.champ("plusLongMonologueSec", plusLongMonologueSec);
-    e.champ("motsParMinute", motsParMinute);
-    e.champ("interruptions", interruptions);
-    e.champ("nbEchanges", nbEchanges);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMetriques);
 }
+
+namespace {
+constexpr std::array champsPhaseAppel{
+    champ<&PhaseAppel::phase>("phase"),
+    champ<&PhaseAppel::tMs>("tMs", &lireTempsPositif<PhaseAppel>),
+};
+constexpr std::array champsMomentMarque{
+    champ<&MomentMarque::id>("id"),
+    champ<&MomentMarque::tMs>("tMs", &lireTempsPositif<MomentMarque>),
+    champ<&MomentMarque::note>("note"),
+};
+constexpr std::array champsNoteAppel{
+    champ<&NoteAppel::id>("id"),
+    champ<&NoteAppel::tMs>("tMs", &lireTempsPositif<NoteAppel>),
+    champ<&NoteAppel::texte>("texte"),
+};
+} // namespace
 
 std::optional<PhaseAppel> PhaseAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    PhaseAppel p;
-    p.phase = l.decoderTexteSouple("phase");
-    p.tMs = tempsPositif(l);
-    return p;
+    return lireEnregistrement(v, champsPhaseAppel);
 }
 
 void PhaseAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("phase", phase);
-    e.champ("tMs", tMs);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPhaseAppel);
 }
 
+// A mark or a note stored without id gets one from its time.
 std::optional<MomentMarque> MomentMarque::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    MomentMarque m;
-    m.id = l.decoderTexteSouple("id");
-    m.tMs = tempsPositif(l);
-    m.note = l.decoderTexteOptionnel("note");
-    if (m.id.isEmpty())
-        m.id = QStringLiteral("mm_") + QString::number(m.tMs);
+    std::optional<MomentMarque> m = lireEnregistrement(v, champsMomentMarque);
+    if (m && m->id.isEmpty())
+        m->id = QStringLiteral("mm_") + QString::number(m->tMs);
     return m;
 }
 
 void MomentMarque::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("tMs", tMs);
-    e.champ("note", note);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMomentMarque);
 }
 
 std::optional<NoteAppel> NoteAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    NoteAppel n;
-    n.id = l.decoderTexteSouple("id");
-    n.tMs = tempsPositif(l);
-    n.texte = l.decoderTexteSouple("texte");
-    if (n.id.isEmpty())
-        n.id = QStringLiteral("na_") + QString::number(n.tMs);
+    std::optional<NoteAppel> n = lireEnregistrement(v, champsNoteAppel);
+    if (n && n->id.isEmpty())
+        n->id = QStringLiteral("na_") + QString::number(n->tMs);
     return n;
 }
 
 void NoteAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("tMs", tMs);
-    e.champ("texte", texte);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsNoteAppel);
 }
+
+namespace {
+constexpr std::array champsPonctualiteAppel{
+    champ<&PonctualiteAppel::rdvDebut>("rdvDebut"),
+    champ<&PonctualiteAppel::retardCommercialSec>("retardCommercialSec"),
+    champ<&PonctualiteAppel::premiereParoleProspectMs>("premiereParoleProspectMs"),
+    champ<&PonctualiteAppel::prospectAbsent>("prospectAbsent"),
+    champ<&PonctualiteAppel::prospectInconnu>("prospectInconnu"),
+};
+} // namespace
 
 std::optional<PonctualiteAppel> PonctualiteAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    PonctualiteAppel p;
-    p.rdvDebut = l.decoderTexteOptionnel("rdvDebut");
-    p.retardCommercialSec = l.decoderEntierSouple("retardCommercialSec");
-    p.premiereParoleProspectMs = l.decoderEntierSouple("premiereParoleProspectMs");
-    p.prospectAbsent = l.decoderBooleenSouple("prospectAbsent", false);
-    p.prospectInconnu = l.decoderBooleenStrict("prospectInconnu");
-    return p;
+    return lireEnregistrement(v, champsPonctualiteAppel);
 }
 
 void PonctualiteAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("rdvDebut", rdvDebut);
-    e.champ("retardCommercialSec", retardCommercialSec);
-    e.champ("premiereParoleProspectMs", premiereParoleProspectMs);
-    e.champ("prospectAbsent", prospectAbsent);
-    e.champ("prospectInconnu", prospectInconnu);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPonctualiteAppel);
 }
+

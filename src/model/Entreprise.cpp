@@ -1,5 +1,7 @@
 #include "model/Entreprise.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/CouleurOffre.h"
 #include "ground/Graphemes.h"
 
@@ -7,81 +9,67 @@
 
 // ---- Positionnement ----
 
+namespace {
+constexpr std::array champsPositionnement{
+    champ<&Positionnement::avantage>("avantage"),
+    champ<&Positionnement::marche>("marche"),
+    champ<&Positionnement::expertise>("expertise"),
+    champ<&Positionnement::aimer>("aimer"),
+};
+} // namespace
+
 std::optional<Positionnement> Positionnement::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Positionnement r;
-    r.avantage = l.decoderTexteSouple("avantage");
-    r.marche = l.decoderTexteSouple("marche");
-    r.expertise = l.decoderTexteSouple("expertise");
-    r.aimer = l.decoderTexteSouple("aimer");
-    return r;
+    return lireEnregistrement(v, champsPositionnement);
 }
 
 void Positionnement::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("avantage", avantage);
-    e.champ("marche", marche);
-    e.champ("expertise", expertise);
-    e.champ("aimer", aimer);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPositionnement);
 }
 
 // ---- Offre ----
 
+namespace {
+constexpr std::array champsOffre{
+    champ<&Offre::nom>("nom"),
+    champ<&Offre::description>("description"),
+    champ<&Offre::prix>("prix"),
+    champ<&Offre::cycleVente>("cycleVente"),
+    champ<&Offre::promesse>("promesse"),
+    champ<&Offre::positionnement>("positionnement", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.positionnement = l.souple<Positionnement>(cle).value_or(Positionnement()); }),
+};
+} // namespace
+
 std::optional<Offre> Offre::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Offre r;
-    r.nom = l.decoderTexteSouple("nom");
-    r.description = l.decoderTexteSouple("description");
-    r.prix = l.decoderTexteSouple("prix");
-    r.cycleVente = l.decoderTexteSouple("cycleVente");
-    r.promesse = l.decoderTexteSouple("promesse");
-    r.positionnement = l.souple<Positionnement>("positionnement").value_or(Positionnement());
-    return r;
+    return lireEnregistrement(v, champsOffre);
 }
 
 void Offre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("description", description);
-    e.champ("prix", prix);
-    e.champ("cycleVente", cycleVente);
-    e.champ("promesse", promesse);
-    e.champ("positionnement", positionnement);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsOffre);
 }
 
 // ---- ReperesOffre ----
 
+namespace {
+constexpr std::array champsReperesOffre{
+    champ<&ReperesOffre::nomCourt>("nomCourt"),
+    champ<&ReperesOffre::couleur>("couleur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple(cle), CouleurOffre::Bleu); }),
+    champ<&ReperesOffre::langue>("langue"),
+    champ<&ReperesOffre::registre>("registre", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel(cle)); }),
+};
+} // namespace
+
 std::optional<ReperesOffre> ReperesOffre::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReperesOffre r;
-    r.nomCourt = l.decoderTexteSouple("nomCourt");
-    r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple("couleur"), CouleurOffre::Bleu);
-    r.langue = l.decoderTexteOptionnel("langue");
-    r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel("registre"));
-    return r;
+    return lireEnregistrement(v, champsReperesOffre);
 }
 
 void ReperesOffre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nomCourt", nomCourt);
-    e.champ("couleur", couleur);
-    e.champ("langue", langue);
-    e.champ("registre", registre);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReperesOffre);
 }
 
 size_t qHash(const ReperesOffre &r, size_t seed)
@@ -114,26 +102,30 @@ QString Entreprise::libelleCourtOffre(const QString &langue) const
     return libelleOffre(langue);
 }
 
+namespace {
+constexpr std::array champsEntreprise{
+    champ<&Entreprise::nom>("nom"),
+    champ<&Entreprise::site>("site"),
+    champ<&Entreprise::secteur>("secteur"),
+    champ<&Entreprise::description>("description"),
+    champ<&Entreprise::offre>("offre", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.offre = l.souple<Offre>(cle).value_or(Offre()); }),
+    champ<&Entreprise::benefices>("benefices"),
+    champ<&Entreprise::differenciant>("differenciant"),
+    champ<&Entreprise::preuves>("preuves"),
+    champ<&Entreprise::concurrents>("concurrents"),
+    champ<&Entreprise::relances>("relances"),
+    champ<&Entreprise::objectionsIgnorees>("objectionsIgnorees"),
+    champ<&Entreprise::argumentaire>("argumentaire"),
+    champ<&Entreprise::offreParDefaut>("offreParDefaut"),
+};
+} // namespace
+
 std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     Entreprise r;
-    r.nom = l.decoderTexteSouple("nom");
-    r.site = l.decoderTexteSouple("site");
-    r.secteur = l.decoderTexteSouple("secteur");
-    r.description = l.decoderTexteSouple("description");
-    r.offre = l.souple<Offre>("offre").value_or(Offre());
-    r.benefices = l.decoderListeTextes("benefices");
-    r.differenciant = l.decoderTexteSouple("differenciant");
-    r.preuves = l.decoderListeTextes("preuves");
-    r.concurrents = l.decoderListeTextes("concurrents");
-    r.relances = l.souple<ReglagesRelances>("relances");
-    r.objectionsIgnorees = l.decoderListeTextes("objectionsIgnorees");
-    r.argumentaire = l.souple<ArgumentaireEquipe>("argumentaire");
-    r.offreParDefaut = l.souple<ReperesOffre>("offreParDefaut");
-
+    lireChamps(r, LecteurJSON(v), champsEntreprise);
     // Older documents kept the advantage only in `differenciant`; the forms
     // now save it in both places, so a non-blank one wins, as written.
     if (!r.differenciant.trimmed().isEmpty())
@@ -143,19 +135,6 @@ std::optional<Entreprise> Entreprise::depuisJSON(const NoeudJSON &v)
 
 void Entreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("site", site);
-    e.champ("secteur", secteur);
-    e.champ("description", description);
-    e.champ("offre", offre);
-    e.champ("benefices", benefices);
-    e.champ("differenciant", differenciant);
-    e.champ("preuves", preuves);
-    e.champ("concurrents", concurrents);
-    e.champ("relances", relances);
-    e.champ("objectionsIgnorees", objectionsIgnorees);
-    e.champ("argumentaire", argumentaire);
-    e.champ("offreParDefaut", offreParDefaut);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEntreprise);
 }
+

@@ -1,5 +1,7 @@
 #include "model/Etat.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/DecodageStrict.h"
 #include "ground/DocumentJSON.h"
 
@@ -45,52 +47,81 @@ Etat Etat::initial()
     return Etat();
 }
 
+namespace {
+constexpr std::array champsEtat{
+    champ<&Etat::version>("version"),
+    champ<&Etat::reglages>("reglages", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.reglages = l.souple<Reglages>(cle).value_or(Reglages::parDefaut()); }),
+    champ<&Etat::entreprise>("entreprise", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.entreprise = l.souple<Entreprise>(cle).value_or(Entreprise()); }),
+    champ<&Etat::profilsClients>("profilsClients"),
+    champ<&Etat::objections>("objections"),
+    champ<&Etat::contacts>("contacts"),
+    champ<&Etat::interactions>("interactions"),
+    champ<&Etat::appels>("appels"),
+    champ<&Etat::questionsFavorites>("questionsFavorites",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questionsFavorites = l.decoderListeSouple<QuestionFavorite>(cle);
+            filtrer(r.questionsFavorites,
+                    [](const QuestionFavorite &q) { return !q.id.isEmpty() && !estBlanc(q.texte); });
+        }),
+    champ<&Etat::zivelConversations>("zivelConversations",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.zivelConversations = l.decoderListeSouple<ConversationZivel>(cle);
+            filtrer(r.zivelConversations, [](const ConversationZivel &c) { return !c.id.isEmpty(); });
+        }),
+    champ<&Etat::zivelMemoire>("zivelMemoire"),
+    champ<&Etat::zivelMemoireOffres>("zivelMemoireOffres",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.zivelMemoireOffres =
+                dictionnaire<QStringList>(l.trouver(cle), lireListeChainesStricte);
+        }),
+    champ<&Etat::frameworks>("frameworks",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.frameworks = l.decoderListeSouple<FrameworkVente>(cle);
+            filtrer(r.frameworks, [](const FrameworkVente &f) { return !f.id.isEmpty(); });
+        }),
+    champ<&Etat::objectifs>("objectifs",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.objectifs = l.decoderListeSouple<ObjectifLocal>(cle);
+            filtrer(r.objectifs, [](const ObjectifLocal &o) { return !o.id.isEmpty(); });
+        }),
+    champ<&Etat::briefsAgenda>("briefsAgenda",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.briefsAgenda = l.decoderListeSouple<BriefAgenda>(cle);
+            filtrer(r.briefsAgenda, [](const BriefAgenda &b) { return !b.id.isEmpty(); });
+        }),
+    champ<&Etat::frameworkIgnorees>("frameworkIgnorees"),
+    champ<&Etat::configurationDepart>("configurationDepart"),
+    champ<&Etat::migrationProfils>("migrationProfils"),
+    champ<&Etat::argumentaire>("argumentaire"),
+    champ<&Etat::argumentairesOffres>("argumentairesOffres", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.argumentairesOffres = dictionnaire<ParcoursArgumentaireSauve>(
+    l.trouver(cle), &ParcoursArgumentaireSauve::depuisJSON); }),
+    champ<&Etat::offres>("offres",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.offres = l.decoderListeSouple<OffreVente>(cle);
+            filtrer(r.offres, [](const OffreVente &o) { return !o.id.isEmpty(); });
+        }),
+    champ<&Etat::tachesReunion>("tachesReunion",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.tachesReunion = l.decoderListeSouple<TacheReunion>(cle);
+            filtrer(r.tachesReunion,
+                    [](const TacheReunion &t) { return !t.id.isEmpty() && !t.texte.isEmpty(); });
+        }),
+    champ<&Etat::choixRendezVous>("choixRendezVous",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.choixRendezVous = l.decoderListeSouple<ChoixRendezVous>(cle);
+            filtrer(r.choixRendezVous, [](const ChoixRendezVous &c) { return !c.cle.isEmpty(); });
+        }),
+};
+} // namespace
+
 std::optional<Etat> Etat::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Etat etat;
-    etat.version = l.decoderEntierSouple("version").value_or(2);
-    etat.reglages = l.souple<Reglages>("reglages").value_or(Reglages::parDefaut());
-    etat.entreprise = l.souple<Entreprise>("entreprise").value_or(Entreprise());
-    etat.profilsClients = l.decoderListeSouple<ProfilClient>("profilsClients");
-    etat.objections = l.decoderListeSouple<ObjectionLib>("objections");
-    etat.contacts = l.decoderListeSouple<Contact>("contacts");
-    etat.interactions = l.decoderListeSouple<Interaction>("interactions");
-    etat.appels = l.decoderListeSouple<Appel>("appels");
+    return lireEnregistrement(v, champsEtat);
+}
 
-    etat.questionsFavorites = l.decoderListeSouple<QuestionFavorite>("questionsFavorites");
-    filtrer(etat.questionsFavorites,
-            [](const QuestionFavorite &q) { return !q.id.isEmpty() && !estBlanc(q.texte); });
-    etat.zivelConversations = l.decoderListeSouple<ConversationZivel>("zivelConversations");
-    filtrer(etat.zivelConversations, [](const ConversationZivel &c) { return !c.id.isEmpty(); });
-
-    etat.zivelMemoire = l.decoderListeTextes("zivelMemoire");
-    etat.zivelMemoireOffres =
-        dictionnaire<QStringList>(l.trouver("zivelMemoireOffres"), lireListeChainesStricte);
-
-    etat.frameworks = l.decoderListeSouple<FrameworkVente>("frameworks");
-    filtrer(etat.frameworks, [](const FrameworkVente &f) { return !f.id.isEmpty(); });
-    etat.objectifs = l.decoderListeSouple<ObjectifLocal>("objectifs");
-    filtrer(etat.objectifs, [](const ObjectifLocal &o) { return !o.id.isEmpty(); });
-    etat.briefsAgenda = l.decoderListeSouple<BriefAgenda>("briefsAgenda");
-    filtrer(etat.briefsAgenda, [](const BriefAgenda &b) { return !b.id.isEmpty(); });
-    etat.frameworkIgnorees = l.decoderListeTextes("frameworkIgnorees");
-    etat.configurationDepart = l.souple<ConfigurationDepart>("configurationDepart");
-    etat.migrationProfils = l.decoderTexteSouple("migrationProfils");
-    etat.argumentaire = l.souple<ParcoursArgumentaireSauve>("argumentaire");
-    etat.argumentairesOffres = dictionnaire<ParcoursArgumentaireSauve>(
-        l.trouver("argumentairesOffres"), &ParcoursArgumentaireSauve::depuisJSON);
-
-    etat.offres = l.decoderListeSouple<OffreVente>("offres");
-    filtrer(etat.offres, [](const OffreVente &o) { return !o.id.isEmpty(); });
-    etat.tachesReunion = l.decoderListeSouple<TacheReunion>("tachesReunion");
-    filtrer(etat.tachesReunion,
-            [](const TacheReunion &t) { return !t.id.isEmpty() && !t.texte.isEmpty(); });
-    etat.choixRendezVous = l.decoderListeSouple<ChoixRendezVous>("choixRendezVous");
-    filtrer(etat.choixRendezVous, [](const ChoixRendezVous &c) { return !c.cle.isEmpty(); });
-    return etat;
+void Etat::versJSON(EcrivainJSON &e) const
+{
+    ecrireEnregistrement(*this, e, champsEtat);
 }
 
 std::optional<Etat> Etat::lire(QByteArrayView donnees)
@@ -101,35 +132,6 @@ std::optional<Etat> Etat::lire(QByteArrayView donnees)
 std::optional<Etat> Etat::lire(const QByteArray &donnees)
 {
     return lireJSON<Etat>(donnees);
-}
-
-void Etat::versJSON(EcrivainJSON &e) const
-{
-    e.debutObjet();
-    e.champ("version", version);
-    e.champ("reglages", reglages);
-    e.champ("entreprise", entreprise);
-    e.champ("profilsClients", profilsClients);
-    e.champ("objections", objections);
-    e.champ("contacts", contacts);
-    e.champ("interactions", interactions);
-    e.champ("appels", appels);
-    e.champ("questionsFavorites", questionsFavorites);
-    e.champ("zivelConversations", zivelConversations);
-    e.champ("zivelMemoire", zivelMemoire);
-    e.champ("zivelMemoireOffres", zivelMemoireOffres);
-    e.champ("frameworks", frameworks);
-    e.champ("objectifs", objectifs);
-    e.champ("briefsAgenda", briefsAgenda);
-    e.champ("frameworkIgnorees", frameworkIgnorees);
-    e.champ("configurationDepart", configurationDepart);
-    e.champ("migrationProfils", migrationProfils);
-    e.champ("argumentaire", argumentaire);
-    e.champ("argumentairesOffres", argumentairesOffres);
-    e.champ("offres", offres);
-    e.champ("tachesReunion", tachesReunion);
-    e.champ("choixRendezVous", choixRendezVous);
-    e.finObjet();
 }
 
 std::optional<QByteArray> Etat::ecrire() const

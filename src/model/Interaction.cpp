@@ -1,38 +1,30 @@
 #include "model/Interaction.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsInteraction{
+    champ<&Interaction::id>("id"),
+    champ<&Interaction::contactId>("contactId"),
+    champ<&Interaction::type>("type"),
+    champ<&Interaction::date>("date"),
+    champ<&Interaction::titre>("titre"),
+    champ<&Interaction::resume>("resume"),
+    champ<&Interaction::appelId>("appelId"),
+    champ<&Interaction::creeLe>("creeLe"),
+    champ<&Interaction::majLe>("majLe"),
+    champ<&Interaction::creePar>("creePar"),
+    champ<&Interaction::majPar>("majPar"),
+};
+} // namespace
+
 std::optional<Interaction> Interaction::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Interaction r;
-    r.id = l.decoderTexteSouple("id");
-    r.contactId = l.decoderTexteSouple("contactId");
-    r.type = l.decoderTexteSouple("type", QStringLiteral("note"));
-    r.date = l.decoderTexteSouple("date");
-    r.titre = l.decoderTexteSouple("titre");
-    r.resume = l.decoderTexteSouple("resume");
-    r.appelId = l.decoderTexteOptionnel("appelId");
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.creePar = l.decoderTexteOptionnel("creePar");
-    r.majPar = l.decoderTexteOptionnel("majPar");
-    return r;
+    return lireEnregistrement(v, champsInteraction);
 }
 
 void Interaction::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("contactId", contactId);
-    e.champ("type", type);
-    e.champ("date", date);
-    e.champ("titre", titre);
-    e.champ("resume", resume);
-    e.champ("appelId", appelId);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("creePar", creePar);
-    e.champ("majPar", majPar);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsInteraction);
 }
+

@@ -1,5 +1,7 @@
 #include "model/MethodeAnalyse.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,42 +30,38 @@ double valeurEtape(const EtapeMethode &etape)
 
 } // namespace
 
+namespace {
+constexpr std::array champsCritereEtape{
+    champ<&CritereEtape::texte>("texte"),
+    champ<&CritereEtape::rempli>("rempli"),
+};
+} // namespace
+
 std::optional<CritereEtape> CritereEtape::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    CritereEtape c;
-    c.texte = l.decoderTexteSouple("texte");
-    c.rempli = l.decoderBooleenSouple("rempli", false);
-    return c;
+    return lireEnregistrement(v, champsCritereEtape);
 }
 
 void CritereEtape::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("rempli", rempli);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCritereEtape);
 }
+
+namespace {
+constexpr std::array champsQuestionEtapeAnalyse{
+    champ<&QuestionEtapeAnalyse::texte>("texte"),
+    champ<&QuestionEtapeAnalyse::posee>("posee"),
+};
+} // namespace
 
 std::optional<QuestionEtapeAnalyse> QuestionEtapeAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionEtapeAnalyse q;
-    q.texte = l.decoderTexteSouple("texte");
-    q.posee = l.decoderBooleenSouple("posee", false);
-    return q;
+    return lireEnregistrement(v, champsQuestionEtapeAnalyse);
 }
 
 void QuestionEtapeAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("posee", posee);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionEtapeAnalyse);
 }
 
 bool EtapeMethode::estCouverte() const
@@ -71,66 +69,57 @@ bool EtapeMethode::estCouverte() const
     return couverte ? *couverte : statut != QLatin1String("non_couvert");
 }
 
+namespace {
+constexpr std::array champsEtapeMethode{
+    champ<&EtapeMethode::id>("id"),
+    champ<&EtapeMethode::nom>("nom"),
+    champ<&EtapeMethode::statut>("statut"),
+    champ<&EtapeMethode::score>("score", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.score = scoreBorne(l, cle); }),
+    champ<&EtapeMethode::commentaire>("commentaire"),
+    champ<&EtapeMethode::poids>("poids"),
+    champ<&EtapeMethode::couverte>("couverte"),
+    champ<&EtapeMethode::preuve>("preuve"),
+    champ<&EtapeMethode::criteres>("criteres",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.criteres = l.decoderListeSouple<CritereEtape>(cle);
+            r.criteres.removeIf([](const CritereEtape &c) { return c.texte.isEmpty(); });
+        }),
+    champ<&EtapeMethode::corrigee>("corrigee"),
+    champ<&EtapeMethode::questions>("questions",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questions = l.decoderListeSouple<QuestionEtapeAnalyse>(cle);
+            r.questions.removeIf([](const QuestionEtapeAnalyse &q) { return q.texte.isEmpty(); });
+        }),
+};
+} // namespace
+
 std::optional<EtapeMethode> EtapeMethode::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    EtapeMethode etape;
-    etape.id = l.decoderTexteSouple("id");
-    etape.nom = l.decoderTexteSouple("nom");
-    etape.statut = l.decoderTexteSouple("statut", QStringLiteral("non_couvert"));
-    etape.score = scoreBorne(l, "score");
-    etape.commentaire = l.decoderTexteSouple("commentaire");
-    etape.poids = l.decoderNombreSouple("poids");
-    etape.couverte = l.decoderBooleenStrict("couverte");
-    etape.preuve = l.decoderTexteSouple("preuve");
-    etape.criteres = l.decoderListeSouple<CritereEtape>("criteres");
-    etape.criteres.removeIf([](const CritereEtape &c) { return c.texte.isEmpty(); });
-    etape.corrigee = l.decoderBooleenStrict("corrigee");
-    etape.questions = l.decoderListeSouple<QuestionEtapeAnalyse>("questions");
-    etape.questions.removeIf([](const QuestionEtapeAnalyse &q) { return q.texte.isEmpty(); });
-    return etape;
+    return lireEnregistrement(v, champsEtapeMethode);
 }
 
 void EtapeMethode::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    e.champ("statut", statut);
-    e.champ("score", score);
-    e.champ("commentaire", commentaire);
-    e.champ("poids", poids);
-    e.champ("couverte", couverte);
-    e.champ("preuve", preuve);
-    e.champ("criteres", criteres);
-    e.champ("corrigee", corrigee);
-    e.champ("questions", questions);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEtapeMethode);
 }
+
+namespace {
+constexpr std::array champsMethodeAnalyse{
+    champ<&MethodeAnalyse::nom>("nom"),
+    champ<&MethodeAnalyse::score>("score", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.score = scoreBorne(l, cle); }),
+    champ<&MethodeAnalyse::frameworkId>("frameworkId"),
+    champ<&MethodeAnalyse::etapes>("etapes"),
+};
+} // namespace
 
 std::optional<MethodeAnalyse> MethodeAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    MethodeAnalyse m;
-    m.nom = l.decoderTexteSouple("nom");
-    m.score = scoreBorne(l, "score");
-    m.frameworkId = l.decoderTexteOptionnel("frameworkId");
-    m.etapes = l.decoderListeSouple<EtapeMethode>("etapes");
-    return m;
+    return lireEnregistrement(v, champsMethodeAnalyse);
 }
 
 void MethodeAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("score", score);
-    e.champ("frameworkId", frameworkId);
-    e.champ("etapes", etapes);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMethodeAnalyse);
 }
 
 std::optional<qint64> scoreDepuisPreuves(std::optional<qint64> scoreDonne,

@@ -1,5 +1,7 @@
 #include "model/OffreVente.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/CouleurOffre.h"
 
 QString OffreVente::libelle(const QString &langue) const
@@ -12,51 +14,39 @@ QString OffreVente::libelle(const QString &langue) const
                                          : QStringLiteral("Offre sans nom");
 }
 
+namespace {
+constexpr std::array champsOffreVente{
+    champ<&OffreVente::id>("id"),
+    champ<&OffreVente::nom>("nom"),
+    champ<&OffreVente::nomCourt>("nomCourt"),
+    champ<&OffreVente::couleur>("couleur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple(cle), CouleurOffre::Violet); }),
+    champ<&OffreVente::entreprise>("entreprise", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.entreprise = l.souple<Entreprise>(cle).value_or(Entreprise()); }),
+    champ<&OffreVente::langue>("langue"),
+    champ<&OffreVente::registre>("registre", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel(cle)); }),
+    champ<&OffreVente::mention>("mention"),
+    champ<&OffreVente::archivee>("archivee"),
+    champ<&OffreVente::ordre>("ordre"),
+    champ<&OffreVente::creeLe>("creeLe"),
+    champ<&OffreVente::majLe>("majLe"),
+    champ<&OffreVente::creePar>("creePar"),
+    champ<&OffreVente::majPar>("majPar"),
+    champ<&OffreVente::proprietaireId>("proprietaireId",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.proprietaireId = l.decoderTexteOptionnel(cle);
+            if (r.proprietaireId && r.proprietaireId->trimmed().isEmpty())
+                r.proprietaireId.reset();
+        }),
+    champ<&OffreVente::proprietaireNom>("proprietaireNom"),
+};
+} // namespace
+
 std::optional<OffreVente> OffreVente::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    OffreVente r;
-    r.id = l.decoderTexteSouple("id");
-    r.nom = l.decoderTexteSouple("nom");
-    r.nomCourt = l.decoderTexteSouple("nomCourt");
-    r.couleur = CouleurOffre::brutOu(l.decoderTexteSouple("couleur"), CouleurOffre::Violet);
-    r.entreprise = l.souple<Entreprise>("entreprise").value_or(Entreprise());
-    r.langue = l.decoderTexteOptionnel("langue");
-    r.registre = RegistreContact::registreValide(l.decoderTexteOptionnel("registre"));
-    r.mention = l.decoderTexteOptionnel("mention");
-    r.archivee = l.decoderBooleenSouple("archivee", false);
-    r.ordre = l.decoderEntierSouple("ordre").value_or(0);
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.creePar = l.decoderTexteOptionnel("creePar");
-    r.majPar = l.decoderTexteOptionnel("majPar");
-    r.proprietaireId = l.decoderTexteOptionnel("proprietaireId");
-    if (r.proprietaireId && r.proprietaireId->trimmed().isEmpty())
-        r.proprietaireId.reset();
-    r.proprietaireNom = l.decoderTexteOptionnel("proprietaireNom");
-    return r;
+    return lireEnregistrement(v, champsOffreVente);
 }
 
 void OffreVente::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    e.champ("nomCourt", nomCourt);
-    e.champ("couleur", couleur);
-    e.champ("entreprise", entreprise);
-    e.champ("langue", langue);
-    e.champ("registre", registre);
-    e.champ("mention", mention);
-    e.champ("archivee", archivee);
-    e.champ("ordre", ordre);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("creePar", creePar);
-    e.champ("majPar", majPar);
-    e.champ("proprietaireId", proprietaireId);
-    e.champ("proprietaireNom", proprietaireNom);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsOffreVente);
 }
+

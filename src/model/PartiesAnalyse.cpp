@@ -1,76 +1,65 @@
 #include "model/PartiesAnalyse.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QCoreApplication>
+
+namespace {
+constexpr std::array champsScoreDimension{
+    champ<&ScoreDimension::score>("score"),
+    champ<&ScoreDimension::commentaire>("commentaire"),
+    champ<&ScoreDimension::preuve>("preuve"),
+};
+} // namespace
 
 std::optional<ScoreDimension> ScoreDimension::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ScoreDimension d;
-    d.score = l.decoderEntierSouple("score").value_or(0);
-    d.commentaire = l.decoderTexteSouple("commentaire");
-    d.preuve = l.decoderTexteSouple("preuve");
-    return d;
+    return lireEnregistrement(v, champsScoreDimension);
 }
 
 void ScoreDimension::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("score", score);
-    e.champ("commentaire", commentaire);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsScoreDimension);
 }
+
+namespace {
+constexpr std::array champsObjectionAnalyse{
+    champ<&ObjectionAnalyse::libelle>("libelle"),
+    champ<&ObjectionAnalyse::categorie>("categorie"),
+    champ<&ObjectionAnalyse::tMs>("tMs"),
+    champ<&ObjectionAnalyse::traitement>("traitement"),
+    champ<&ObjectionAnalyse::reponseDonnee>("reponseDonnee"),
+    champ<&ObjectionAnalyse::meilleureReponse>("meilleureReponse"),
+    champ<&ObjectionAnalyse::etapeId>("etapeId"),
+};
+} // namespace
 
 std::optional<ObjectionAnalyse> ObjectionAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ObjectionAnalyse o;
-    o.libelle = l.decoderTexteSouple("libelle");
-    o.categorie = l.decoderTexteSouple("categorie", QStringLiteral("autre"));
-    o.tMs = l.decoderEntierSouple("tMs");
-    o.traitement = l.decoderTexteSouple("traitement", QStringLiteral("non"));
-    o.reponseDonnee = l.decoderTexteSouple("reponseDonnee");
-    o.meilleureReponse = l.decoderTexteSouple("meilleureReponse");
-    o.etapeId = l.decoderTexteOptionnel("etapeId");
-    return o;
+    return lireEnregistrement(v, champsObjectionAnalyse);
 }
 
 void ObjectionAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("libelle", libelle);
-    e.champ("categorie", categorie);
-    e.champ("tMs", tMs);
-    e.champ("traitement", traitement);
-    e.champ("reponseDonnee", reponseDonnee);
-    e.champ("meilleureReponse", meilleureReponse);
-    e.champ("etapeId", etapeId);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsObjectionAnalyse);
 }
+
+namespace {
+constexpr std::array champsMoment{
+    champ<&Moment::tMs>("tMs"),
+    champ<&Moment::type>("type"),
+    champ<&Moment::texte>("texte"),
+};
+} // namespace
 
 std::optional<Moment> Moment::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Moment m;
-    m.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    m.type = l.decoderTexteSouple("type");
-    m.texte = l.decoderTexteSouple("texte");
-    return m;
+    return lireEnregistrement(v, champsMoment);
 }
 
 void Moment::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("tMs", tMs);
-    e.champ("type", type);
-    e.champ("texte", texte);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMoment);
 }
 
 QString QuestionQuiMarche::libelleCategorie() const
@@ -86,132 +75,117 @@ QString QuestionQuiMarche::libelleCategorie() const
     return QCoreApplication::translate("QuestionQuiMarche", "Info utile");
 }
 
+namespace {
+constexpr std::array champsQuestionQuiMarche{
+    champ<&QuestionQuiMarche::question>("question", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.question = l.decoderTexteSouple(cle).trimmed(); }),
+    champ<&QuestionQuiMarche::etapeId>("etapeId"),
+    champ<&QuestionQuiMarche::categorie>("categorie"),
+    champ<&QuestionQuiMarche::info>("info"),
+    champ<&QuestionQuiMarche::tMs>("tMs"),
+};
+} // namespace
+
 std::optional<QuestionQuiMarche> QuestionQuiMarche::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionQuiMarche q;
-    q.question = l.decoderTexteSouple("question").trimmed();
-    q.etapeId = l.decoderTexteSouple("etapeId");
-    q.categorie = l.decoderTexteSouple("categorie", QStringLiteral("autre"));
-    q.info = l.decoderTexteSouple("info");
-    q.tMs = l.decoderEntierSouple("tMs");
-    return q;
+    return lireEnregistrement(v, champsQuestionQuiMarche);
 }
 
 void QuestionQuiMarche::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("question", question);
-    e.champ("etapeId", etapeId);
-    e.champ("categorie", categorie);
-    e.champ("info", info);
-    e.champ("tMs", tMs);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionQuiMarche);
 }
+
+namespace {
+constexpr std::array champsProchaineEtape{
+    champ<&ProchaineEtape::action>("action"),
+    champ<&ProchaineEtape::responsable>("responsable"),
+    champ<&ProchaineEtape::echeance>("echeance"),
+};
+} // namespace
 
 std::optional<ProchaineEtape> ProchaineEtape::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProchaineEtape p;
-    p.action = l.decoderTexteSouple("action");
-    p.responsable = l.decoderTexteSouple("responsable", QStringLiteral("vous"));
-    p.echeance = l.decoderTexteSouple("echeance");
-    return p;
+    return lireEnregistrement(v, champsProchaineEtape);
 }
 
 void ProchaineEtape::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("action", action);
-    e.champ("responsable", responsable);
-    e.champ("echeance", echeance);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProchaineEtape);
 }
+
+namespace {
+constexpr std::array champsEmailSuivi{
+    champ<&EmailSuivi::objet>("objet"),
+    champ<&EmailSuivi::corps>("corps"),
+};
+} // namespace
 
 std::optional<EmailSuivi> EmailSuivi::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    EmailSuivi m;
-    m.objet = l.decoderTexteSouple("objet");
-    m.corps = l.decoderTexteSouple("corps");
-    return m;
+    return lireEnregistrement(v, champsEmailSuivi);
 }
 
 void EmailSuivi::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objet", objet);
-    e.champ("corps", corps);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEmailSuivi);
 }
+
+namespace {
+constexpr std::array champsCoaching{
+    champ<&Coaching::pointFort>("pointFort"),
+    champ<&Coaching::aTravailler>("aTravailler"),
+    champ<&Coaching::conseil>("conseil"),
+};
+} // namespace
 
 std::optional<Coaching> Coaching::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Coaching c;
-    c.pointFort = l.decoderTexteSouple("pointFort");
-    c.aTravailler = l.decoderTexteSouple("aTravailler");
-    c.conseil = l.decoderTexteSouple("conseil");
-    return c;
+    return lireEnregistrement(v, champsCoaching);
 }
 
 void Coaching::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("pointFort", pointFort);
-    e.champ("aTravailler", aTravailler);
-    e.champ("conseil", conseil);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCoaching);
 }
+
+namespace {
+constexpr std::array champsPlafond{
+    champ<&Plafond::dimension>("dimension"),
+    champ<&Plafond::max>("max"),
+    champ<&Plafond::raison>("raison"),
+};
+} // namespace
 
 std::optional<Plafond> Plafond::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Plafond p;
-    p.dimension = l.decoderTexteSouple("dimension");
-    p.max = l.decoderEntierSouple("max").value_or(0);
-    p.raison = l.decoderTexteSouple("raison");
-    return p;
+    return lireEnregistrement(v, champsPlafond);
 }
 
 void Plafond::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("dimension", dimension);
-    e.champ("max", max);
-    e.champ("raison", raison);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPlafond);
 }
+
+namespace {
+constexpr std::array champsIssueAnalyse{
+    champ<&IssueAnalyse::proposee>("proposee",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const QString proposee = l.decoderTexteSouple(cle, QStringLiteral("aucune"));
+            if (proposee == QLatin1String("gagne") || proposee == QLatin1String("perdu"))
+                r.proposee = proposee;
+        }),
+    champ<&IssueAnalyse::raison>("raison"),
+    champ<&IssueAnalyse::preuve>("preuve"),
+};
+} // namespace
 
 std::optional<IssueAnalyse> IssueAnalyse::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    IssueAnalyse i;
-    const QString proposee = l.decoderTexteSouple("proposee", QStringLiteral("aucune"));
-    if (proposee == QLatin1String("gagne") || proposee == QLatin1String("perdu"))
-        i.proposee = proposee;
-    i.raison = l.decoderTexteSouple("raison");
-    i.preuve = l.decoderTexteSouple("preuve");
-    return i;
+    return lireEnregistrement(v, champsIssueAnalyse);
 }
 
 void IssueAnalyse::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("proposee", proposee);
-    e.champ("raison", raison);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsIssueAnalyse);
 }
+

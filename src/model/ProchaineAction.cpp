@@ -1,20 +1,21 @@
 #include "model/ProchaineAction.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsProchaineAction{
+    champ<&ProchaineAction::texte>("texte"),
+    champ<&ProchaineAction::echeance>("echeance"),
+};
+} // namespace
+
 std::optional<ProchaineAction> ProchaineAction::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProchaineAction r;
-    r.texte = l.decoderTexteSouple("texte");
-    r.echeance = l.decoderTexteSouple("echeance");
-    return r;
+    return lireEnregistrement(v, champsProchaineAction);
 }
 
 void ProchaineAction::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("echeance", echeance);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProchaineAction);
 }
+

@@ -1,53 +1,45 @@
 #include "model/ProfilClient.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsProfilClient{
+    champ<&ProfilClient::id>("id"),
+    champ<&ProfilClient::nom>("nom"),
+    champ<&ProfilClient::typeVente>("typeVente"),
+    champ<&ProfilClient::role>("role"),
+    champ<&ProfilClient::secteur>("secteur"),
+    champ<&ProfilClient::taille>("taille"),
+    champ<&ProfilClient::maturite>("maturite"),
+    champ<&ProfilClient::douleurs>("douleurs"),
+    champ<&ProfilClient::objectifs>("objectifs"),
+    champ<&ProfilClient::declencheurs>("declencheurs"),
+    champ<&ProfilClient::criteres>("criteres"),
+    champ<&ProfilClient::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.qualification = l.decoderListeSouple<ItemQualification>(cle);
+            r.qualification.removeIf([](const ItemQualification &i) { return i.nom.trimmed().isEmpty(); });
+        }),
+    champ<&ProfilClient::creeLe>("creeLe"),
+    champ<&ProfilClient::majLe>("majLe"),
+    champ<&ProfilClient::pitch>("pitch",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.pitch = l.souple<PitchProfil>(cle);
+            if (r.pitch && r.pitch->estVide())
+                r.pitch.reset();
+        }),
+    champ<&ProfilClient::offreId>("offreId"),
+};
+} // namespace
+
 std::optional<ProfilClient> ProfilClient::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProfilClient r;
-    r.id = l.decoderTexteSouple("id");
-    r.nom = l.decoderTexteSouple("nom");
-    r.typeVente = l.decoderTexteSouple("typeVente", QStringLiteral("B2B"));
-    r.role = l.decoderTexteSouple("role");
-    r.secteur = l.decoderTexteSouple("secteur");
-    r.taille = l.decoderTexteSouple("taille");
-    r.maturite = l.decoderTexteSouple("maturite");
-    r.douleurs = l.decoderListeTextes("douleurs");
-    r.objectifs = l.decoderListeTextes("objectifs");
-    r.declencheurs = l.decoderListeTextes("declencheurs");
-    r.criteres = l.decoderListeTextes("criteres");
-    r.qualification = l.decoderListeSouple<ItemQualification>("qualification");
-    r.qualification.removeIf([](const ItemQualification &i) { return i.nom.trimmed().isEmpty(); });
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.pitch = l.souple<PitchProfil>("pitch");
-    if (r.pitch && r.pitch->estVide())
-        r.pitch.reset();
-    r.offreId = l.decoderTexteOptionnel("offreId");
-    return r;
+    return lireEnregistrement(v, champsProfilClient);
 }
 
 void ProfilClient::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    e.champ("typeVente", typeVente);
-    e.champ("role", role);
-    e.champ("secteur", secteur);
-    e.champ("taille", taille);
-    e.champ("maturite", maturite);
-    e.champ("douleurs", douleurs);
-    e.champ("objectifs", objectifs);
-    e.champ("declencheurs", declencheurs);
-    e.champ("criteres", criteres);
-    e.champ("qualification", qualification);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("pitch", pitch);
-    e.champ("offreId", offreId);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProfilClient);
 }
 
 QString ProfilClient::nomAffiche(const QString &langue) const

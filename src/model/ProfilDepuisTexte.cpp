@@ -1,5 +1,7 @@
 #include "model/ProfilDepuisTexte.h"
 
+#include "ground/ChampsJSON.h"
+
 ProfilDepuisTexte ProfilDepuisTexte::vide()
 {
     // The empty records are what their readers give for an empty object
@@ -14,39 +16,43 @@ ProfilDepuisTexte ProfilDepuisTexte::vide()
     return valeur;
 }
 
+namespace {
+// An absent or unreadable part is the empty profile's.
+constexpr std::array champsProfilDepuisTexte{
+    champ<&ProfilDepuisTexte::entreprise>("entreprise",
+        [](ProfilDepuisTexte &r, const LecteurJSON &l, std::string_view cle) {
+            r.entreprise = l.souple<Entreprise>(cle).value_or(ProfilDepuisTexte::vide().entreprise);
+        }),
+    champ<&ProfilDepuisTexte::profilClient>("profilClient",
+        [](ProfilDepuisTexte &r, const LecteurJSON &l, std::string_view cle) {
+            r.profilClient = l.souple<ProfilClient>(cle).value_or(ProfilDepuisTexte::vide().profilClient);
+        }),
+};
+} // namespace
+
 std::optional<ProfilDepuisTexte> ProfilDepuisTexte::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    const ProfilDepuisTexte defaut = vide();
-    ProfilDepuisTexte p;
-    p.entreprise = l.souple<Entreprise>("entreprise").value_or(defaut.entreprise);
-    p.profilClient = l.souple<ProfilClient>("profilClient").value_or(defaut.profilClient);
-    return p;
+    return lireEnregistrement(v, champsProfilDepuisTexte);
 }
 
 void ProfilDepuisTexte::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("entreprise", entreprise);
-    e.champ("profilClient", profilClient);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProfilDepuisTexte);
 }
+
+namespace {
+constexpr std::array champsReponsesObjections{
+    champ<&ReponsesObjections::objections>("objections"),
+};
+} // namespace
 
 std::optional<ReponsesObjections> ReponsesObjections::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReponsesObjections r;
-    r.objections = l.decoderListeSouple<ObjectionLib>("objections");
-    return r;
+    return lireEnregistrement(v, champsReponsesObjections);
 }
 
 void ReponsesObjections::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objections", objections);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReponsesObjections);
 }
+

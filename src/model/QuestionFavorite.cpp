@@ -1,26 +1,24 @@
 #include "model/QuestionFavorite.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsQuestionFavorite{
+    champ<&QuestionFavorite::id>("id"),
+    champ<&QuestionFavorite::texte>("texte"),
+    champ<&QuestionFavorite::categorie>("categorie"),
+    champ<&QuestionFavorite::creeLe>("creeLe"),
+    champ<&QuestionFavorite::majLe>("majLe"),
+};
+} // namespace
+
 std::optional<QuestionFavorite> QuestionFavorite::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionFavorite q;
-    q.id = l.decoderTexteSouple("id");
-    q.texte = l.decoderTexteSouple("texte");
-    q.categorie = l.decoderTexteOptionnel("categorie");
-    q.creeLe = l.decoderTexteSouple("creeLe");
-    q.majLe = l.decoderTexteSouple("majLe");
-    return q;
+    return lireEnregistrement(v, champsQuestionFavorite);
 }
 
 void QuestionFavorite::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("texte", texte);
-    e.champ("categorie", categorie);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionFavorite);
 }
+

@@ -1,5 +1,7 @@
 #include "model/Reglages.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/ValeurPermise.h"
 
 // ---- Commercial ----
@@ -13,112 +15,110 @@ QString Commercial::nomComplet() const
     return prenom + QLatin1Char(' ') + nom;
 }
 
+namespace {
+constexpr std::array champsCommercial{
+    champ<&Commercial::prenom>("prenom"),
+    champ<&Commercial::nom>("nom"),
+    champ<&Commercial::role>("role"),
+    champ<&Commercial::email>("email"),
+    champ<&Commercial::style>("style", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.style = l.decoderTexteSouple(cle, r.style); }),
+};
+} // namespace
+
 std::optional<Commercial> Commercial::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    Commercial c;
-    c.prenom = l.decoderTexteSouple("prenom");
-    c.nom = l.decoderTexteSouple("nom");
-    c.role = l.decoderTexteSouple("role");
-    c.email = l.decoderTexteSouple("email");
-    c.style = l.decoderTexteSouple("style", c.style);
-    return c;
+    return lireEnregistrement(v, champsCommercial);
 }
 
 void Commercial::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("prenom", prenom);
-    e.champ("nom", nom);
-    e.champ("role", role);
-    e.champ("email", email);
-    e.champ("style", style);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCommercial);
 }
 
 // ---- ChoixModeles ----
 
+namespace {
+constexpr std::array champsChoixModeles{
+    champ<&ChoixModeles::live>("live",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // An empty model name means none chosen; spaces are kept as stored.
+            if (QString live = l.decoderTexteSouple(cle); !live.isEmpty())
+                r.live = live;
+        }),
+    champ<&ChoixModeles::analyse>("analyse",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (QString analyse = l.decoderTexteSouple(cle); !analyse.isEmpty())
+                r.analyse = analyse;
+        }),
+};
+} // namespace
+
 std::optional<ChoixModeles> ChoixModeles::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ChoixModeles m;
-    // An empty model name means none chosen; spaces are kept as stored.
-    if (QString live = l.decoderTexteSouple("live"); !live.isEmpty())
-        m.live = live;
-    if (QString analyse = l.decoderTexteSouple("analyse"); !analyse.isEmpty())
-        m.analyse = analyse;
-    return m;
+    return lireEnregistrement(v, champsChoixModeles);
 }
 
 void ChoixModeles::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("live", live);
-    e.champ("analyse", analyse);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsChoixModeles);
 }
 
 // ---- ReglagesAudio ----
 
+namespace {
+constexpr std::array champsReglagesAudio{
+    // The audio source is always the default one after a reading.
+    champEcritSeulement<&ReglagesAudio::source>("source"),
+};
+} // namespace
+
 std::optional<ReglagesAudio> ReglagesAudio::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    return ReglagesAudio();
+    return lireEnregistrement(v, champsReglagesAudio);
 }
 
 void ReglagesAudio::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("source", source);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesAudio);
 }
 
 // ---- ReglagesTranscription ----
 
+namespace {
+constexpr std::array champsReglagesTranscription{
+    champ<&ReglagesTranscription::service>("moteur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.service = valeurPermise(l.decoderTexteSouple(cle),
+                         {QLatin1String("soniox"), QLatin1String("deepgram")}, r.service); }),
+    champ<&ReglagesTranscription::sonioxEurope>("sonioxEurope"),
+};
+} // namespace
+
 std::optional<ReglagesTranscription> ReglagesTranscription::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesTranscription t;
-    t.service = valeurPermise(l.decoderTexteSouple("moteur"),
-                             {QLatin1String("soniox"), QLatin1String("deepgram")}, t.service);
-    t.sonioxEurope = l.decoderBooleenSouple("sonioxEurope", false);
-    return t;
+    return lireEnregistrement(v, champsReglagesTranscription);
 }
 
 void ReglagesTranscription::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("moteur", service);
-    e.champ("sonioxEurope", sonioxEurope);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesTranscription);
 }
 
 // ---- ReglagesEmail ----
 
+namespace {
+constexpr std::array champsReglagesEmail{
+    champ<&ReglagesEmail::client>("client"),
+    champ<&ReglagesEmail::compteGmail>("compteGmail"),
+};
+} // namespace
+
 std::optional<ReglagesEmail> ReglagesEmail::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesEmail m;
-    m.client = l.decoderTexteSouple("client");
-    m.compteGmail = l.decoderTexteSouple("compteGmail");
-    return m;
+    return lireEnregistrement(v, champsReglagesEmail);
 }
 
 void ReglagesEmail::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("client", client);
-    e.champ("compteGmail", compteGmail);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesEmail);
 }
 
 // ---- Reglages ----

@@ -1,5 +1,7 @@
 #include "model/ReglagesRelances.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/DecodageStrict.h"
 #include "ground/EmpreinteDJB2.h"
 #include "ground/Graphemes.h"
@@ -54,15 +56,20 @@ QString cleJour(int jour)
 
 // ---- NouveauteOffre ----
 
+namespace {
+constexpr std::array champsNouveauteOffre{
+    champ<&NouveauteOffre::id>("id"),
+    champ<&NouveauteOffre::date>("date"),
+    champ<&NouveauteOffre::texte>("texte"),
+};
+} // namespace
+
 std::optional<NouveauteOffre> NouveauteOffre::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     NouveauteOffre n;
-    n.id = l.decoderTexteSouple("id");
-    n.date = l.decoderTexteSouple("date");
-    n.texte = l.decoderTexteSouple("texte");
+    lireChamps(n, LecteurJSON(v), champsNouveauteOffre);
     if (n.id.isEmpty())
         n.id = QStringLiteral("nv_") + empreinteDJB2(n.date + n.texte);
     return n;
@@ -70,36 +77,32 @@ std::optional<NouveauteOffre> NouveauteOffre::depuisJSON(const NoeudJSON &v)
 
 void NouveauteOffre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("date", date);
-    e.champ("texte", texte);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsNouveauteOffre);
 }
 
 // ---- ReglagesCommercialRelances ----
 
+namespace {
+constexpr std::array champsReglagesCommercialRelances{
+    champ<&ReglagesCommercialRelances::lienRdv>("lienRdv"),
+    champ<&ReglagesCommercialRelances::activationAuto>("activationAuto"),
+    champ<&ReglagesCommercialRelances::signature>("signature",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const QString signature = l.decoderTexteSouple(cle).trimmed();
+            if (!signature.isEmpty())
+                r.signature = premiersGraphemes(signature, ReglagesCommercialRelances::signatureMax);
+        }),
+};
+} // namespace
+
 std::optional<ReglagesCommercialRelances> ReglagesCommercialRelances::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesCommercialRelances r;
-    r.lienRdv = l.decoderTexteSouple("lienRdv");
-    r.activationAuto = l.decoderBooleenSouple("activationAuto", false);
-    const QString signature = l.decoderTexteSouple("signature").trimmed();
-    if (!signature.isEmpty())
-        r.signature = premiersGraphemes(signature, signatureMax);
-    return r;
+    return lireEnregistrement(v, champsReglagesCommercialRelances);
 }
 
 void ReglagesCommercialRelances::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("lienRdv", lienRdv);
-    e.champ("activationAuto", activationAuto);
-    e.champ("signature", signature);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesCommercialRelances);
 }
 
 // ---- ReglagesRelances ----
@@ -177,95 +180,106 @@ void ReglagesRelances::definirRessource(const std::optional<QString> &choix, int
     ressourcesParType = parTypes.isEmpty() ? std::nullopt : std::optional(parTypes);
 }
 
+namespace {
+using R = ReglagesRelances;
+constexpr std::array champsReglagesRelances{
+    champ<&R::rythme>("rythme",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const NoeudJSON *rythme = l.trouver(cle);
+            r.rythme = normaliserRythme(rythme ? lireListeEntiersStricte(*rythme).value_or(QList<qint64>())
+                                               : QList<qint64>());
+            if (r.rythme.isEmpty())
+                r.rythme = R::rythmeParDefaut();
+        }),
+    champ<&R::parType>("parType",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const auto parType = lireDictionnaireStrict<QList<qint64>>(l, cle, lireListeEntiersStricte);
+            if (!parType)
+                return;
+            for (auto it = parType->cbegin(); it != parType->cend(); ++it) {
+                QList<int> jours = normaliserRythme(it.value());
+                if (!jours.isEmpty())
+                    r.parType.insert(it.key(), std::move(jours));
+            }
+        }),
+    champ<&R::nouveautes>("nouveautes",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.nouveautes = l.decoderListeSouple<NouveauteOffre>(cle);
+            r.nouveautes.removeIf([](const NouveauteOffre &n) { return n.texte.isEmpty(); });
+        }),
+    champ<&R::ressources>("ressources",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.ressources = l.decoderListeSouple<RessourceRelance>(cle);
+            r.ressources.removeIf([](const RessourceRelance &res) {
+                return res.titre.isEmpty() || (res.lien.isEmpty() && !res.fichier);
+            });
+        }),
+    champ<&R::commerciaux>("commerciaux",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.commerciaux = lireDictionnaireStrict<ReglagesCommercialRelances>(
+                                l, cle, &ReglagesCommercialRelances::depuisJSON)
+                                .value_or(QMap<QString, ReglagesCommercialRelances>());
+        }),
+    champ<&R::modeles>("modeles",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            QList<ModeleMessage> modeles = l.decoderListeSouple<ModeleMessage>(cle);
+            modeles.removeIf([](const ModeleMessage &m) { return m.message.isEmpty(); });
+            if (modeles.size() > R::modelesMax)
+                modeles.resize(R::modelesMax);
+            if (!modeles.isEmpty())
+                r.modeles = std::move(modeles);
+        }),
+    champ<&R::ressourcesRetirees>("ressourcesRetirees",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const NoeudJSON *retirees = l.trouver(cle);
+            QStringList ids = retirees ? lireListeChainesStricte(*retirees).value_or(QStringList()) : QStringList();
+            ids.removeIf([](const QString &id) { return id.isEmpty(); });
+            // The most recent removals are the last ones: keep those.
+            if (ids.size() > R::ressourcesRetireesMax)
+                ids = ids.mid(ids.size() - R::ressourcesRetireesMax);
+            if (!ids.isEmpty())
+                r.ressourcesRetirees = std::move(ids);
+        }),
+    champ<&R::canauxJours>("canauxJours",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const NoeudJSON *canaux = l.trouver(cle);
+            r.canauxJours = filtrerJours(canaux ? dictionnaireTextes(*canaux).value_or(QMap<QString, QString>())
+                                                : QMap<QString, QString>(),
+                                         [](const QString &canal) {
+                                             return canal == QLatin1String("whatsapp")
+                                                 || canal == QLatin1String("email")
+                                                 || canal == QLatin1String("copier");
+                                         });
+        }),
+    champ<&R::ressourcesJours>("ressourcesJours",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const NoeudJSON *jours = l.trouver(cle);
+            r.ressourcesJours = filtrerJours(jours ? dictionnaireTextes(*jours).value_or(QMap<QString, QString>())
+                                                   : QMap<QString, QString>(),
+                                             estChoixRessource);
+        }),
+    champ<&R::ressourcesParType>("ressourcesParType",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            const auto parTypeJours = lireDictionnaireStrict<QMap<QString, QString>>(l, cle, dictionnaireTextes);
+            if (!parTypeJours)
+                return;
+            QMap<QString, QMap<QString, QString>> resultat;
+            for (auto it = parTypeJours->cbegin(); it != parTypeJours->cend(); ++it) {
+                if (auto filtre = filtrerJours(it.value(), estChoixRessource))
+                    resultat.insert(it.key(), std::move(*filtre));
+            }
+            if (!resultat.isEmpty())
+                r.ressourcesParType = std::move(resultat);
+        }),
+};
+} // namespace
+
 std::optional<ReglagesRelances> ReglagesRelances::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesRelances r;
-
-    const NoeudJSON *rythme = l.trouver("rythme");
-    r.rythme = normaliserRythme(rythme ? lireListeEntiersStricte(*rythme).value_or(QList<qint64>())
-                                       : QList<qint64>());
-    if (r.rythme.isEmpty())
-        r.rythme = rythmeParDefaut();
-
-    const auto parType = lireDictionnaireStrict<QList<qint64>>(l, "parType", lireListeEntiersStricte);
-    if (parType) {
-        for (auto it = parType->cbegin(); it != parType->cend(); ++it) {
-            QList<int> jours = normaliserRythme(it.value());
-            if (!jours.isEmpty())
-                r.parType.insert(it.key(), std::move(jours));
-        }
-    }
-
-    r.nouveautes = l.decoderListeSouple<NouveauteOffre>("nouveautes");
-    r.nouveautes.removeIf([](const NouveauteOffre &n) { return n.texte.isEmpty(); });
-
-    r.ressources = l.decoderListeSouple<RessourceRelance>("ressources");
-    r.ressources.removeIf([](const RessourceRelance &res) {
-        return res.titre.isEmpty() || (res.lien.isEmpty() && !res.fichier);
-    });
-
-    r.commerciaux = lireDictionnaireStrict<ReglagesCommercialRelances>(
-                        l, "commerciaux", &ReglagesCommercialRelances::depuisJSON)
-                        .value_or(QMap<QString, ReglagesCommercialRelances>());
-
-    QList<ModeleMessage> modeles = l.decoderListeSouple<ModeleMessage>("modeles");
-    modeles.removeIf([](const ModeleMessage &m) { return m.message.isEmpty(); });
-    if (modeles.size() > modelesMax)
-        modeles.resize(modelesMax);
-    if (!modeles.isEmpty())
-        r.modeles = std::move(modeles);
-
-    const NoeudJSON *retirees = l.trouver("ressourcesRetirees");
-    QStringList ids = retirees ? lireListeChainesStricte(*retirees).value_or(QStringList()) : QStringList();
-    ids.removeIf([](const QString &id) { return id.isEmpty(); });
-    // The most recent removals are the last ones: keep those.
-    if (ids.size() > ressourcesRetireesMax)
-        ids = ids.mid(ids.size() - ressourcesRetireesMax);
-    if (!ids.isEmpty())
-        r.ressourcesRetirees = std::move(ids);
-
-    const auto vide = QMap<QString, QString>();
-    const NoeudJSON *canaux = l.trouver("canauxJours");
-    r.canauxJours = filtrerJours(canaux ? dictionnaireTextes(*canaux).value_or(vide) : vide,
-                                 [](const QString &canal) {
-                                     return canal == QLatin1String("whatsapp")
-                                         || canal == QLatin1String("email")
-                                         || canal == QLatin1String("copier");
-                                 });
-
-    const NoeudJSON *jours = l.trouver("ressourcesJours");
-    r.ressourcesJours = filtrerJours(jours ? dictionnaireTextes(*jours).value_or(vide) : vide,
-                                     estChoixRessource);
-
-    const auto parTypeJours =
-        lireDictionnaireStrict<QMap<QString, QString>>(l, "ressourcesParType", dictionnaireTextes);
-    if (parTypeJours) {
-        QMap<QString, QMap<QString, QString>> resultat;
-        for (auto it = parTypeJours->cbegin(); it != parTypeJours->cend(); ++it) {
-            if (auto filtre = filtrerJours(it.value(), estChoixRessource))
-                resultat.insert(it.key(), std::move(*filtre));
-        }
-        if (!resultat.isEmpty())
-            r.ressourcesParType = std::move(resultat);
-    }
-    return r;
+    return lireEnregistrement(v, champsReglagesRelances);
 }
 
 void ReglagesRelances::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("rythme", rythme);
-    e.champ("parType", parType);
-    e.champ("nouveautes", nouveautes);
-    e.champ("ressources", ressources);
-    e.champ("commerciaux", commerciaux);
-    e.champ("modeles", modeles);
-    e.champ("ressourcesRetirees", ressourcesRetirees);
-    e.champ("canauxJours", canauxJours);
-    e.champ("ressourcesJours", ressourcesJours);
-    e.champ("ressourcesParType", ressourcesParType);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesRelances);
 }

@@ -1,5 +1,7 @@
 #include "model/RessourceRelance.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EmpreinteDJB2.h"
 #include "ground/Graphemes.h"
 
@@ -17,26 +19,26 @@ QStringList premiersNonVides(QStringList liste, qsizetype max)
 
 // ---- FichierRessource ----
 
+namespace {
+constexpr std::array champsFichierRessource{
+    champ<&FichierRessource::nom>("nom", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.nom = premiersGraphemes(l.decoderTexteSouple(cle), 200); }),
+    champ<&FichierRessource::taille>("taille",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const qint64 taille = l.decoderEntierSouple(cle).value_or(0);
+            r.taille = taille >= 1 ? taille : 0;
+        }),
+    champ<&FichierRessource::type>("type", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.type = premiersGraphemes(l.decoderTexteSouple(cle), 120); }),
+};
+} // namespace
+
 std::optional<FichierRessource> FichierRessource::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    FichierRessource f;
-    f.nom = premiersGraphemes(l.decoderTexteSouple("nom"), 200);
-    const qint64 taille = l.decoderEntierSouple("taille").value_or(0);
-    f.taille = taille >= 1 ? taille : 0;
-    f.type = premiersGraphemes(l.decoderTexteSouple("type"), 120);
-    return f;
+    return lireEnregistrement(v, champsFichierRessource);
 }
 
 void FichierRessource::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("nom", nom);
-    e.champ("taille", taille);
-    e.champ("type", type);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsFichierRessource);
 }
 
 // ---- GroupeRessource ----
@@ -119,55 +121,61 @@ std::optional<TypeRessource> typeRessourceDepuisTexte(const QString &texte)
 
 // ---- RessourceRelance ----
 
+namespace {
+using R = RessourceRelance;
+constexpr std::array champsRessourceRelance{
+    champ<&R::id>("id"),
+    champ<&R::titre>("titre"),
+    champ<&R::lien>("lien"),
+    champ<&R::quand>("quand"),
+    champ<&R::type>("type",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            if (QString type = l.decoderTexteSouple(cle); typeRessourceDepuisTexte(type))
+                r.type = type;
+        }),
+    // A resource is a file or a link: a file with a name wins and the link goes.
+    champ<&R::fichier>("fichier",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            std::optional<FichierRessource> fichier = l.souple<FichierRessource>(cle);
+            if (fichier && !rognerEspacesEtTabs(fichier->nom).isEmpty()) {
+                r.fichier = std::move(fichier);
+                r.lien.clear();
+            }
+        }),
+    champ<&R::groupe>("groupe",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            if (QString groupe = l.decoderTexteSouple(cle); GroupeRessource::depuisTexteBrut(groupe))
+                r.groupe = groupe;
+        }),
+    champ<&R::resume>("resume",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.resume = premiersGraphemes(l.decoderTexteSouple(cle), R::resumeMax);
+        }),
+    champ<&R::etapes>("etapes",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.etapes = premiersNonVides(l.decoderListeTextes(cle), R::listeMax);
+        }),
+    champ<&R::objections>("objections",
+        [](R &r, const LecteurJSON &l, std::string_view cle) {
+            r.objections = premiersNonVides(l.decoderListeTextes(cle), R::listeMax);
+        }),
+    champ<&R::profil>("profil"),
+    champ<&R::automatique>("auto"),
+};
+} // namespace
+
 std::optional<RessourceRelance> RessourceRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    RessourceRelance r;
-    r.id = l.decoderTexteSouple("id");
-    r.titre = l.decoderTexteSouple("titre");
-    r.lien = l.decoderTexteSouple("lien");
-    r.quand = l.decoderTexteSouple("quand");
-    if (QString type = l.decoderTexteSouple("type"); typeRessourceDepuisTexte(type))
-        r.type = type;
-
-    // A resource is a file or a link: a file with a name wins and the link goes.
-    std::optional<FichierRessource> fichier = l.souple<FichierRessource>("fichier");
-    if (fichier && !rognerEspacesEtTabs(fichier->nom).isEmpty()) {
-        r.fichier = std::move(fichier);
-        r.lien.clear();
-    }
-    if (QString groupe = l.decoderTexteSouple("groupe"); GroupeRessource::depuisTexteBrut(groupe))
-        r.groupe = groupe;
-    r.resume = premiersGraphemes(l.decoderTexteSouple("resume"), resumeMax);
-    r.etapes = premiersNonVides(l.decoderListeTextes("etapes"), listeMax);
-    r.objections = premiersNonVides(l.decoderListeTextes("objections"), listeMax);
-    r.profil = l.decoderTexteSouple("profil");
-    r.automatique = l.decoderBooleenStrict("auto");
-
+    std::optional<RessourceRelance> r = lireEnregistrement(v, champsRessourceRelance);
     // Made from the content, so the same resource gets the same id at every reading.
-    if (r.id.isEmpty()) {
-        const QString source = r.fichier ? r.fichier->nom + QString::number(r.fichier->taille) : r.lien;
-        r.id = QStringLiteral("rs_") + empreinteDJB2(source);
+    if (r && r->id.isEmpty()) {
+        const QString source = r->fichier ? r->fichier->nom + QString::number(r->fichier->taille) : r->lien;
+        r->id = QStringLiteral("rs_") + empreinteDJB2(source);
     }
     return r;
 }
 
 void RessourceRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("titre", titre);
-    e.champ("lien", lien);
-    e.champ("quand", quand);
-    e.champ("type", type);
-    e.champ("fichier", fichier);
-    e.champ("groupe", groupe);
-    e.champ("resume", resume);
-    e.champ("etapes", etapes);
-    e.champ("objections", objections);
-    e.champ("profil", profil);
-    e.champ("auto", automatique);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsRessourceRelance);
 }

@@ -1,116 +1,99 @@
 #include "model/ResultatsAide.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsResultatObjection{
+    champ<&ResultatObjection::objection>("objection"),
+    champ<&ResultatObjection::categorie>("categorie"),
+    champ<&ResultatObjection::analyse>("analyse"),
+    champ<&ResultatObjection::direction>("direction"),
+    champ<&ResultatObjection::aDire>("aDire"),
+    champ<&ResultatObjection::relance>("relance"),
+    champ<&ResultatObjection::qualification>("qualification"),
+};
+} // namespace
+
 std::optional<ResultatObjection> ResultatObjection::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ResultatObjection r;
-    r.objection = l.decoderTexteSouple("objection");
-    r.categorie = l.decoderTexteSouple("categorie");
-    r.analyse = l.decoderTexteSouple("analyse");
-    r.direction = l.decoderTexteSouple("direction");
-    r.aDire = l.decoderTexteSouple("aDire");
-    r.relance = l.decoderTexteSouple("relance");
-    r.qualification = l.decoderListeSouple<ItemEntendu>("qualification");
-    return r;
+    return lireEnregistrement(v, champsResultatObjection);
 }
 
 void ResultatObjection::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("objection", objection);
-    e.champ("categorie", categorie);
-    e.champ("analyse", analyse);
-    e.champ("direction", direction);
-    e.champ("aDire", aDire);
-    e.champ("relance", relance);
-    e.champ("qualification", qualification);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsResultatObjection);
 }
+
+namespace {
+constexpr std::array champsQuestionSuivi{
+    champ<&QuestionSuivi::question>("question"),
+    champ<&QuestionSuivi::but>("but"),
+    champ<&QuestionSuivi::quand>("quand"),
+    champ<&QuestionSuivi::etape>("etape"),
+    champ<&QuestionSuivi::pour>("pour"),
+};
+} // namespace
 
 std::optional<QuestionSuivi> QuestionSuivi::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QuestionSuivi q;
-    q.question = l.decoderTexteSouple("question");
-    q.but = l.decoderTexteSouple("but");
-    q.quand = l.decoderTexteSouple("quand");
-    q.etape = l.decoderTexteSouple("etape");
-    q.pour = l.decoderTexteSouple("pour");
-    return q;
+    return lireEnregistrement(v, champsQuestionSuivi);
 }
 
 void QuestionSuivi::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("question", question);
-    e.champ("but", but);
-    e.champ("quand", quand);
-    e.champ("etape", etape);
-    e.champ("pour", pour);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQuestionSuivi);
 }
+
+namespace {
+constexpr std::array champsResultatQuestions{
+    champ<&ResultatQuestions::questions>("questions"),
+    champ<&ResultatQuestions::qualification>("qualification"),
+};
+} // namespace
 
 std::optional<ResultatQuestions> ResultatQuestions::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ResultatQuestions r;
-    r.questions = l.decoderListeSouple<QuestionSuivi>("questions");
-    r.qualification = l.decoderListeSouple<ItemEntendu>("qualification");
-    return r;
+    return lireEnregistrement(v, champsResultatQuestions);
 }
 
 void ResultatQuestions::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("questions", questions);
-    e.champ("qualification", qualification);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsResultatQuestions);
 }
+
+namespace {
+constexpr std::array champsResultatRecap{
+    champ<&ResultatRecap::points>("points"),
+    champ<&ResultatRecap::pointsOuverts>("pointsOuverts"),
+    champ<&ResultatRecap::prochaineEtape>("prochaineEtape"),
+    champ<&ResultatRecap::qualification>("qualification"),
+};
+} // namespace
 
 std::optional<ResultatRecap> ResultatRecap::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ResultatRecap r;
-    r.points = l.decoderListeTextes("points");
-    r.pointsOuverts = l.decoderListeTextes("pointsOuverts");
-    r.prochaineEtape = l.decoderTexteSouple("prochaineEtape");
-    r.qualification = l.decoderListeSouple<ItemEntendu>("qualification");
-    return r;
+    return lireEnregistrement(v, champsResultatRecap);
 }
 
 void ResultatRecap::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("points", points);
-    e.champ("pointsOuverts", pointsOuverts);
-    e.champ("prochaineEtape", prochaineEtape);
-    e.champ("qualification", qualification);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsResultatRecap);
 }
+
+namespace {
+constexpr std::array champsResultatLibre{
+    champ<&ResultatLibre::reponse>("reponse"),
+    champ<&ResultatLibre::aDire>("aDire"),
+};
+} // namespace
 
 std::optional<ResultatLibre> ResultatLibre::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ResultatLibre r;
-    r.reponse = l.decoderTexteSouple("reponse");
-    r.aDire = l.decoderTexteSouple("aDire");
-    return r;
+    return lireEnregistrement(v, champsResultatLibre);
 }
 
 void ResultatLibre::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("reponse", reponse);
-    e.champ("aDire", aDire);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsResultatLibre);
 }
+

@@ -1,47 +1,42 @@
 #include "model/ScenarioDemo.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsTourDemo{
+    champ<&TourDemo::locuteur>("locuteur"),
+    champ<&TourDemo::texte>("texte"),
+    champ<&TourDemo::pauseMs>("pauseMs"),
+};
+} // namespace
+
 std::optional<TourDemo> TourDemo::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    TourDemo t;
-    t.locuteur = l.decoderTexteSouple("locuteur", QStringLiteral("prospect"));
-    t.texte = l.decoderTexteSouple("texte");
-    t.pauseMs = l.decoderEntierSouple("pauseMs").value_or(800);
-    return t;
+    return lireEnregistrement(v, champsTourDemo);
 }
 
 void TourDemo::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("locuteur", locuteur);
-    e.champ("texte", texte);
-    e.champ("pauseMs", pauseMs);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsTourDemo);
 }
+
+namespace {
+constexpr std::array champsScenarioDemo{
+    champ<&ScenarioDemo::contactId>("contactId"),
+    champ<&ScenarioDemo::type>("type"),
+    champ<&ScenarioDemo::objectif>("objectif"),
+    champ<&ScenarioDemo::methode>("methode"),
+    champ<&ScenarioDemo::tours>("tours"),
+};
+} // namespace
 
 std::optional<ScenarioDemo> ScenarioDemo::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ScenarioDemo s;
-    s.contactId = l.decoderTexteSouple("contactId");
-    s.type = l.decoderTexteSouple("type", QStringLiteral("decouverte"));
-    s.objectif = l.decoderTexteSouple("objectif");
-    s.methode = l.decoderTexteSouple("methode", QStringLiteral("aucune"));
-    s.tours = l.decoderListeSouple<TourDemo>("tours");
-    return s;
+    return lireEnregistrement(v, champsScenarioDemo);
 }
 
 void ScenarioDemo::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("contactId", contactId);
-    e.champ("type", type);
-    e.champ("objectif", objectif);
-    e.champ("methode", methode);
-    e.champ("tours", tours);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsScenarioDemo);
 }
+

@@ -1,5 +1,7 @@
 #include "model/SequenceRelance.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -87,102 +89,80 @@ bool EtapeRelance::estLointaine() const
     return jour > seuilJours;
 }
 
+namespace {
+constexpr std::array champsEtapeRelance{
+    champ<&EtapeRelance::id>("id"),
+    champ<&EtapeRelance::date>("date"),
+    champ<&EtapeRelance::jour>("jour"),
+    champ<&EtapeRelance::canal>("canal", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.canal = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("whatsapp"), QLatin1StringView("email"),
+                                                QLatin1StringView("copier")})
+              .value_or(QStringLiteral("email")); }),
+    champ<&EtapeRelance::objet>("objet"),
+    champ<&EtapeRelance::message>("message"),
+    champ<&EtapeRelance::raison>("raison"),
+    champ<&EtapeRelance::statut>("statut", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.statut = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("envoyee")})
+               .value_or(QStringLiteral("a_venir")); }),
+    champ<&EtapeRelance::envoyeeLe>("envoyeeLe"),
+    champ<&EtapeRelance::canalEnvoi>("canalEnvoi"),
+    champ<&EtapeRelance::interactionId>("interactionId"),
+    champ<&EtapeRelance::motif>("motif"),
+    champ<&EtapeRelance::moment>("moment"),
+    champ<&EtapeRelance::ecriteLe>("ecriteLe"),
+};
+} // namespace
+
 std::optional<EtapeRelance> EtapeRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    EtapeRelance r;
-    r.id = l.decoderTexteSouple("id");
-    r.date = l.decoderTexteSouple("date");
-    r.jour = l.decoderEntierSouple("jour").value_or(0);
-    r.canal = parmi(l.decoderTexteSouple("canal"), {QLatin1StringView("whatsapp"), QLatin1StringView("email"),
-                                                    QLatin1StringView("copier")})
-                  .value_or(QStringLiteral("email"));
-    r.objet = l.decoderTexteSouple("objet");
-    r.message = l.decoderTexteSouple("message");
-    r.raison = l.decoderTexteSouple("raison");
-    r.statut = parmi(l.decoderTexteSouple("statut"), {QLatin1StringView("envoyee")})
-                   .value_or(QStringLiteral("a_venir"));
-    r.envoyeeLe = l.decoderTexteOptionnel("envoyeeLe");
-    r.canalEnvoi = l.decoderTexteOptionnel("canalEnvoi");
-    r.interactionId = l.decoderTexteOptionnel("interactionId");
-    r.motif = l.decoderTexteOptionnel("motif");
-    r.moment = l.decoderTexteOptionnel("moment");
-    r.ecriteLe = l.decoderTexteOptionnel("ecriteLe");
-    return r;
+    return lireEnregistrement(v, champsEtapeRelance);
 }
 
 void EtapeRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("date", date);
-    e.champ("jour", jour);
-    e.champ("canal", canal);
-    e.champ("objet", objet);
-    e.champ("message", message);
-    e.champ("raison", raison);
-    e.champ("statut", statut);
-    e.champ("envoyeeLe", envoyeeLe);
-    e.champ("canalEnvoi", canalEnvoi);
-    e.champ("interactionId", interactionId);
-    e.champ("motif", motif);
-    e.champ("moment", moment);
-    e.champ("ecriteLe", ecriteLe);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEtapeRelance);
 }
 
 // ---- MomentRelance ----
 
+namespace {
+constexpr std::array champsMomentRelance{
+    champ<&MomentRelance::libelle>("libelle"),
+    champ<&MomentRelance::date>("date"),
+};
+} // namespace
+
 std::optional<MomentRelance> MomentRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    MomentRelance r;
-    r.libelle = l.decoderTexteSouple("libelle");
-    r.date = l.decoderTexteSouple("date");
-    return r;
+    return lireEnregistrement(v, champsMomentRelance);
 }
 
 void MomentRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("libelle", libelle);
-    e.champ("date", date);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMomentRelance);
 }
 
 // ---- ReponseRelance ----
 
+namespace {
+constexpr std::array champsReponseRelance{
+    champ<&ReponseRelance::type>("type", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.type = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("interesse"), QLatin1StringView("pas_maintenant"),
+                                              QLatin1StringView("pas_interesse")})
+             .value_or(QString()); }),
+    champ<&ReponseRelance::le>("le"),
+    champ<&ReponseRelance::reprise>("reprise"),
+    champ<&ReponseRelance::raison>("raison"),
+    champ<&ReponseRelance::objet>("objet"),
+    champ<&ReponseRelance::message>("message"),
+};
+} // namespace
+
 std::optional<ReponseRelance> ReponseRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReponseRelance r;
-    r.type = parmi(l.decoderTexteSouple("type"), {QLatin1StringView("interesse"), QLatin1StringView("pas_maintenant"),
-                                                  QLatin1StringView("pas_interesse")})
-                 .value_or(QString());
-    r.le = l.decoderTexteSouple("le");
-    r.reprise = l.decoderTexteOptionnel("reprise");
-    r.raison = l.decoderTexteOptionnel("raison");
-    r.objet = l.decoderTexteOptionnel("objet");
-    r.message = l.decoderTexteOptionnel("message");
-    return r;
+    return lireEnregistrement(v, champsReponseRelance);
 }
 
 void ReponseRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("type", type);
-    e.champ("le", le);
-    e.champ("reprise", reprise);
-    e.champ("raison", raison);
-    e.champ("objet", objet);
-    e.champ("message", message);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReponseRelance);
 }
 
 // ---- SequenceRelance ----
@@ -215,64 +195,60 @@ std::optional<EtapeRelance> SequenceRelance::etapeSuivante(const QString &jour) 
     return *e;
 }
 
+namespace {
+constexpr std::array champsSequenceRelance{
+    champ<&SequenceRelance::etapes>("etapes", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.etapes = etapesUtilisables(l.decoderListeSouple<EtapeRelance>(cle)); }),
+    champ<&SequenceRelance::note>("note"),
+    champ<&SequenceRelance::source>("source"),
+    champ<&SequenceRelance::preparee>("preparee"),
+    champ<&SequenceRelance::dateAppel>("dateAppel"),
+    champ<&SequenceRelance::issue>("issue", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.issue = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("gagne"), QLatin1StringView("perdu")}); }),
+    champ<&SequenceRelance::appelId>("appelId"),
+    champ<&SequenceRelance::statut>("statut", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.statut = parmi(l.decoderTexteSouple(cle), {QLatin1StringView("active"), QLatin1StringView("arretee"), QLatin1StringView("terminee")}); }),
+    champ<&SequenceRelance::activeLe>("activeLe"),
+    champ<&SequenceRelance::arreteeLe>("arreteeLe"),
+    champ<&SequenceRelance::raisonArret>("raisonArret"),
+    champ<&SequenceRelance::termineeLe>("termineeLe"),
+    champ<&SequenceRelance::version>("version",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<qint64> version = l.decoderEntierSouple(cle); version && *version >= 2)
+                r.version = version;
+        }),
+    champ<&SequenceRelance::type>("type"),
+    champ<&SequenceRelance::puisTousLes>("puisTousLes",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<qint64> jours = l.decoderEntierSouple(cle); jours && *jours >= 1)
+                r.puisTousLes = jours;
+        }),
+    champ<&SequenceRelance::moments>("moments",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            QList<MomentRelance> moments = l.decoderListeSouple<MomentRelance>(cle);
+            moments.removeIf([](const MomentRelance &m) { return m.libelle.isEmpty() || !estJourISO(m.date); });
+            if (!moments.isEmpty())
+                r.moments = std::move(moments);
+        }),
+    champ<&SequenceRelance::compteId>("compteId"),
+    champ<&SequenceRelance::reponse>("reponse",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<ReponseRelance> reponse = l.souple<ReponseRelance>(cle); reponse && !reponse->type.isEmpty())
+                r.reponse = std::move(reponse);
+        }),
+    champ<&SequenceRelance::sautees>("sautees",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (QList<EtapeRelance> sautees = etapesUtilisables(l.decoderListeSouple<EtapeRelance>(cle));
+                !sautees.isEmpty())
+                r.sautees = std::move(sautees);
+        }),
+};
+} // namespace
+
 std::optional<SequenceRelance> SequenceRelance::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SequenceRelance r;
-    r.etapes = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("etapes"));
-    r.note = l.decoderTexteSouple("note");
-    r.source = l.decoderTexteSouple("source", QStringLiteral("analyse"));
-    r.preparee = l.decoderTexteSouple("preparee");
-    r.dateAppel = l.decoderTexteSouple("dateAppel");
-    r.issue = parmi(l.decoderTexteSouple("issue"), {QLatin1StringView("gagne"), QLatin1StringView("perdu")});
-    r.appelId = l.decoderTexteOptionnel("appelId");
-    r.statut = parmi(l.decoderTexteSouple("statut"), {QLatin1StringView("active"), QLatin1StringView("arretee"),
-                                                      QLatin1StringView("terminee")});
-    r.activeLe = l.decoderTexteOptionnel("activeLe");
-    r.arreteeLe = l.decoderTexteOptionnel("arreteeLe");
-    r.raisonArret = l.decoderTexteOptionnel("raisonArret");
-    r.termineeLe = l.decoderTexteOptionnel("termineeLe");
-    if (std::optional<qint64> version = l.decoderEntierSouple("version"); version && *version >= 2)
-        r.version = version;
-    r.type = l.decoderTexteOptionnel("type");
-    if (std::optional<qint64> jours = l.decoderEntierSouple("puisTousLes"); jours && *jours >= 1)
-        r.puisTousLes = jours;
-    QList<MomentRelance> moments = l.decoderListeSouple<MomentRelance>("moments");
-    moments.removeIf([](const MomentRelance &m) { return m.libelle.isEmpty() || !estJourISO(m.date); });
-    if (!moments.isEmpty())
-        r.moments = std::move(moments);
-    r.compteId = l.decoderTexteOptionnel("compteId");
-    if (std::optional<ReponseRelance> reponse = l.souple<ReponseRelance>("reponse"); reponse && !reponse->type.isEmpty())
-        r.reponse = std::move(reponse);
-    if (QList<EtapeRelance> sautees = etapesUtilisables(l.decoderListeSouple<EtapeRelance>("sautees"));
-        !sautees.isEmpty())
-        r.sautees = std::move(sautees);
-    return r;
+    return lireEnregistrement(v, champsSequenceRelance);
 }
 
 void SequenceRelance::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("etapes", etapes);
-    e.champ("note", note);
-    e.champ("source", source);
-    e.champ("preparee", preparee);
-    e.champ("dateAppel", dateAppel);
-    e.champ("issue", issue);
-    e.champ("appelId", appelId);
-    e.champ("statut", statut);
-    e.champ("activeLe", activeLe);
-    e.champ("arreteeLe", arreteeLe);
-    e.champ("raisonArret", raisonArret);
-    e.champ("termineeLe", termineeLe);
-    e.champ("version", version);
-    e.champ("type", type);
-    e.champ("puisTousLes", puisTousLes);
-    e.champ("moments", moments);
-    e.champ("compteId", compteId);
-    e.champ("reponse", reponse);
-    e.champ("sautees", sautees);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSequenceRelance);
 }
+

@@ -1,26 +1,40 @@
 #include "model/StatsRelances.h"
 
+#include "ground/ChampsJSON.h"
+#include "ground/DocumentJSON.h"
+#include "ground/JSONValeur.h"
+
+namespace {
+constexpr std::array champsStatsRelances{
+    champ<&StatsRelances::envoyees>("envoyees"),
+    champ<&StatsRelances::enRetard>("enRetard"),
+    champ<&StatsRelances::sequences>("sequences"),
+    champ<&StatsRelances::reponses>("reponses"),
+    champ<&StatsRelances::tauxReponse>("tauxReponse"),
+};
+} // namespace
+
 std::optional<StatsRelances> StatsRelances::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    StatsRelances r;
-    r.envoyees = l.decoderEntierSouple("envoyees").value_or(0);
-    r.enRetard = l.decoderEntierSouple("enRetard").value_or(0);
-    r.sequences = l.decoderEntierSouple("sequences").value_or(0);
-    r.reponses = l.decoderEntierSouple("reponses").value_or(0);
-    r.tauxReponse = l.decoderEntierSouple("tauxReponse");
-    return r;
+    return lireEnregistrement(v, champsStatsRelances);
 }
 
 void StatsRelances::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("envoyees", envoyees);
-    e.champ("enRetard", enRetard);
-    e.champ("sequences", sequences);
-    e.champ("reponses", reponses);
-    e.champ("tauxReponse", tauxReponse);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsStatsRelances);
+}
+
+QMap<QString, StatsRelances> lireStatsRelances(const JSONValeur &reponse)
+{
+    QMap<QString, StatsRelances> table;
+    if (reponse.genre() != JSONValeur::Genre::Objet)
+        return table;
+    const std::optional<rapidjson::Document> doc = analyserJSON(reponse.donneesJSON());
+    if (!doc || !doc->IsObject())
+        return table;
+    for (const auto &membre : doc->GetObject()) {
+        if (std::optional<StatsRelances> s = StatsRelances::depuisJSON(membre.value))
+            table.insert(QString::fromUtf8(membre.name.GetString(), membre.name.GetStringLength()), *s);
+    }
+    return table;
 }

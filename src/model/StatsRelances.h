@@ -6,6 +6,9 @@
 #include "ground/DecodageSouple.h"
 #include "ground/EcrivainJSON.h"
 
+#include <QMap>
+#include <QString>
+
 #include <optional>
 
 struct StatsRelances
@@ -20,3 +23,9 @@ struct StatsRelances
     void versJSON(EcrivainJSON &e) const;
     bool operator==(const StatsRelances &) const = default;
 };
+
+class JSONValeur;
+
+/// The answer of the rules engine's steering figures, account id to figures;
+/// members that do not read are left out.
+QMap<QString, StatsRelances> lireStatsRelances(const JSONValeur &reponse);

@@ -5,6 +5,7 @@
 #include "store/Store.h"
 
 #include "store/ParIdentifiant.h"
+#include "store/RelancesParDefaut.h"
 #include "store/RegleOffres.h"
 
 #include <cmath>
@@ -32,6 +33,8 @@ void Store::signalerChangementAppel(const Appel &appel, const QString &horodatag
 {
     if (m_voisins.signalerAppelAuxRelances)
         m_voisins.signalerAppelAuxRelances(appel, m_etat.contacts, horodatage);
+    else
+        relancesParDefaut::signalerAppel(moteur(), appel, m_etat.contacts, horodatage);
     if (m_voisins.rattacherAppelAuBrief)
         m_voisins.rattacherAppelAuBrief(appel, m_etat);
 }

@@ -3,6 +3,8 @@
 
 #include "store/Store.h"
 
+#include "store/RelancesParDefaut.h"
+
 #include "store/ParIdentifiant.h"
 #include "store/RegleOffres.h"
 
@@ -55,7 +57,9 @@ void Store::regleDateEtape(Contact &apres, const Contact &avant, const QString &
 
 void Store::reglesRelance(Contact &apres, const std::optional<Contact> &avant, const QString &horodatage) const
 {
-    reglesContact::appliquerEtapeSurRelance(apres, avant, horodatage, m_voisins.relanceEvenement);
+    reglesContact::appliquerEtapeSurRelance(apres, avant, horodatage,
+                                           m_voisins.relanceEvenement ? m_voisins.relanceEvenement
+                                                                      : relancesParDefaut::evenement(moteur()));
 }
 
 Contact Store::creerContact(Contact c, const std::optional<QString> &offreId)

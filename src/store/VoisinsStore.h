@@ -53,8 +53,7 @@ struct VoisinsStore
     /// import of many); absent: nothing.
     std::function<void(const QStringList &ids, bool lot)> enrichirContacts;
     /// The rules engine's answer to an event of a running follow-up sequence
-    /// ("relanceEvenement"); absent: the engine is not there and the sequence
-    /// stays as it was.
+    /// ("relanceEvenement"); absent: the store's engine answers it.
     EvenementRelance relanceEvenement;
     /// When the contact entered its current stage, from its calls and its own
     /// dates; absent: none.
@@ -65,7 +64,7 @@ struct VoisinsStore
         choisirRegistre;
     /// Tells the follow-up engine about a changed call (wakes its sleeping
     /// contact, moves a running sequence), changing `contacts` in place;
-    /// absent: the engine is not there and the contacts stay as they were.
+    /// absent: the store's engine ("reveilApresAppel", "relanceEvenement").
     std::function<void(const Appel &, QList<Contact> &contacts, const QString &horodatage)> signalerAppelAuxRelances;
     /// Links a finished call to the agenda brief of its meeting; absent: nothing.
     std::function<void(const Appel &, Etat &)> rattacherAppelAuBrief;

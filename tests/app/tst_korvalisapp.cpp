@@ -56,20 +56,54 @@ private slots:
         QCOMPARE(ouvertures, 2);
     }
 
+    void autoTestDuProgramme_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<QStringList>("lignesAttendues"); // empty: the whole run
+        QTest::newRow("script livré") << QString() << 0 << QStringList();
+        QTest::newRow("script absent")
+            << QStringLiteral("absent") << 1
+            << QStringList{QStringLiteral("Korvalis · auto-test du moteur"),
+                           QStringLiteral("✗ chargement · Le fichier moteur.js est introuvable dans l'app.")};
+        QTest::newRow("script cassé")
+            << QStringLiteral("casse") << 1
+            << QStringList{QStringLiteral("Korvalis · auto-test du moteur"),
+                           QStringLiteral("✗ chargement · Script cassé à dessein.")};
+    }
+
+    // The shipped program itself, started as a user would with KV_TEST_MOTEUR=1.
     void autoTestDuProgramme()
     {
+        QFETCH(QString, script);
+        QFETCH(int, statut);
+        QFETCH(QStringList, lignesAttendues);
         const QString programme = QCoreApplication::applicationDirPath() + QStringLiteral("/../korvalis");
         if (!QFile::exists(programme))
             QSKIP("Le programme korvalis n'est pas construit.");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KV_TEST_MOTEUR"), QStringLiteral("1"));
+        if (!script.isEmpty())
+            env.insert(QStringLiteral("KV_TEST_MOTEUR_SCRIPT"), script);
         p.setProcessEnvironment(env);
         p.start(programme, {});
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardOutput().contains("2/2"));
+        const QStringList lignes =
+            QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(p.exitCode(), statut);
+        if (!lignesAttendues.isEmpty()) {
+            QCOMPARE(lignes, lignesAttendues);
+            return;
+        }
+        QVERIFY(!lignes.isEmpty());
+        QCOMPARE(lignes.first(), QStringLiteral("Korvalis · auto-test du moteur"));
+        // Every check passed: one "✓" line each, counted by the summary.
+        const QStringList verifications = lignes.mid(1, lignes.size() - 2);
+        for (const QString &l : verifications)
+            QVERIFY2(l.startsWith(QStringLiteral("✓ ")), qPrintable(l));
+        QCOMPARE(lignes.last(), QStringLiteral("OK · %1 vérifications").arg(verifications.size()));
     }
 };
 

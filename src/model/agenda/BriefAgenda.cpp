@@ -1,50 +1,40 @@
 #include "model/agenda/BriefAgenda.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsBriefAgenda{
+    champ<&BriefAgenda::id>("id"),
+    champ<&BriefAgenda::fournisseur>("fournisseur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.fournisseur = l.decoderTexteSouple(cle, r.fournisseur); }),
+    champ<&BriefAgenda::evenementId>("evenementId"),
+    champ<&BriefAgenda::debut>("debut"),
+    champ<&BriefAgenda::contactId>("contactId"),
+    champ<&BriefAgenda::titre>("titre"),
+    champ<&BriefAgenda::invites>("invites"),
+    champ<&BriefAgenda::type>("type"),
+    champ<&BriefAgenda::objectif>("objectif"),
+    champ<&BriefAgenda::methode>("methode", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.methode = l.decoderTexteSouple(cle, r.methode); }),
+    champ<&BriefAgenda::langue>("langue", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.langue = l.decoderTexteSouple(cle, r.langue); }),
+    champ<&BriefAgenda::brief>("brief", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.brief = l.souple<Brief>(cle).value_or(Brief()); }),
+    champ<&BriefAgenda::creeLe>("creeLe"),
+    champ<&BriefAgenda::offre>("offre",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Only a JSON string names the offer here.
+            if (const NoeudJSON *offre = l.trouver(cle); offre && offre->IsString())
+                r.offre = texteDe(*offre);
+        }),
+    champ<&BriefAgenda::partiel>("partiel"),
+    champ<&BriefAgenda::appelId>("appelId"),
+};
+} // namespace
+
 std::optional<BriefAgenda> BriefAgenda::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    BriefAgenda r;
-    r.id = l.decoderTexteSouple("id");
-    r.fournisseur = l.decoderTexteSouple("fournisseur", r.fournisseur);
-    r.evenementId = l.decoderTexteSouple("evenementId");
-    r.debut = l.decoderTexteSouple("debut");
-    r.contactId = l.decoderTexteSouple("contactId");
-    r.titre = l.decoderTexteSouple("titre");
-    r.invites = l.decoderListeTextes("invites");
-    r.type = l.decoderTexteSouple("type");
-    r.objectif = l.decoderTexteSouple("objectif");
-    r.methode = l.decoderTexteSouple("methode", r.methode);
-    r.langue = l.decoderTexteSouple("langue", r.langue);
-    r.brief = l.souple<Brief>("brief").value_or(Brief());
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    // Only a JSON string names the offer here.
-    if (const NoeudJSON *offre = l.trouver("offre"); offre && offre->IsString())
-        r.offre = texteDe(*offre);
-    r.partiel = l.decoderBooleenSouple("partiel", false);
-    r.appelId = l.decoderTexteSouple("appelId");
-    return r;
+    return lireEnregistrement(v, champsBriefAgenda);
 }
 
 void BriefAgenda::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("fournisseur", fournisseur);
-    e.champ("evenementId", evenementId);
-    e.champ("debut", debut);
-    e.champ("contactId", contactId);
-    e.champ("titre", titre);
-    e.champ("invites", invites);
-    e.champ("type", type);
-    e.champ("objectif", objectif);
-    e.champ("methode", methode);
-    e.champ("langue", langue);
-    e.champ("brief", brief);
-    e.champ("creeLe", creeLe);
-    e.champ("offre", offre);
-    e.champ("partiel", partiel);
-    e.champ("appelId", appelId);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsBriefAgenda);
 }
+

@@ -1,5 +1,7 @@
 #include "model/assistant/ConversationZivel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/DecodageStrict.h"
 
 namespace {
@@ -27,44 +29,32 @@ std::optional<QStringList> listeDeTextesJSON(const NoeudJSON *v)
 
 } // namespace
 
+namespace {
+constexpr std::array champsConversationZivel{
+    champ<&ConversationZivel::id>("id"),
+    champ<&ConversationZivel::titre>("titre"),
+    champ<&ConversationZivel::mode>("mode", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.mode = l.decoderTexteSouple(cle) == QLatin1String("appel") ? QStringLiteral("appel")
+                                                                : QStringLiteral("page"); }),
+    champ<&ConversationZivel::creeLe>("creeLe"),
+    champ<&ConversationZivel::majLe>("majLe"),
+    champ<&ConversationZivel::messages>("messages", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.messages = listeDeTextesJSON(l.trouver(cle)).value_or(QStringList()); }),
+    champ<&ConversationZivel::affichage>("affichage"),
+    champ<&ConversationZivel::aujourdhui>("aujourdhui"),
+    champ<&ConversationZivel::memoire>("memoire", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.memoire = listeDeChaines(l.trouver(cle)); }),
+    champ<&ConversationZivel::appelId>("appelId"),
+    champ<&ConversationZivel::enAttente>("enAttente", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.enAttente = listeDeTextesJSON(l.trouver(cle)); }),
+    champ<&ConversationZivel::notesApp>("notesApp", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.notesApp = listeDeChaines(l.trouver(cle)); }),
+    champ<&ConversationZivel::offreId>("offreId"),
+};
+} // namespace
+
 std::optional<ConversationZivel> ConversationZivel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ConversationZivel r;
-    r.id = l.decoderTexteSouple("id");
-    r.titre = l.decoderTexteSouple("titre");
-    r.mode = l.decoderTexteSouple("mode") == QLatin1String("appel") ? QStringLiteral("appel")
-                                                                    : QStringLiteral("page");
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.messages = listeDeTextesJSON(l.trouver("messages")).value_or(QStringList());
-    r.affichage = l.decoderListeSouple<ElementZivel>("affichage");
-    r.aujourdhui = l.decoderTexteOptionnel("aujourdhui");
-    r.memoire = listeDeChaines(l.trouver("memoire"));
-    r.appelId = l.decoderTexteOptionnel("appelId");
-    r.enAttente = listeDeTextesJSON(l.trouver("enAttente"));
-    r.notesApp = listeDeChaines(l.trouver("notesApp"));
-    r.offreId = l.decoderTexteOptionnel("offreId");
-    return r;
+    return lireEnregistrement(v, champsConversationZivel);
 }
 
 void ConversationZivel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("titre", titre);
-    e.champ("mode", mode);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("messages", messages);
-    e.champ("affichage", affichage);
-    e.champ("aujourdhui", aujourdhui);
-    e.champ("memoire", memoire);
-    e.champ("appelId", appelId);
-    e.champ("enAttente", enAttente);
-    e.champ("notesApp", notesApp);
-    e.champ("offreId", offreId);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsConversationZivel);
 }
+

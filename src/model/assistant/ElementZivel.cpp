@@ -1,5 +1,7 @@
 #include "model/assistant/ElementZivel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <array>
 
 namespace {
@@ -21,49 +23,45 @@ ElementZivel::Genre ElementZivel::genreDepuisTexte(const QString &t)
     return Genre::reponse;
 }
 
+namespace {
+constexpr std::array champsElementZivel{
+    champ<&ElementZivel::id>("id"),
+    champ<&ElementZivel::genre>("genre",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) { r.genre = ElementZivel::genreDepuisTexte(l.decoderTexteSouple(cle)); },
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            e.champ(cle, ElementZivel::texteGenre(r.genre));
+        }),
+    champ<&ElementZivel::texte>("texte"),
+    champ<&ElementZivel::le>("le"),
+    champ<&ElementZivel::outil>("outil"),
+    champ<&ElementZivel::enCours>("enCours"),
+    champ<&ElementZivel::ecran>("ecran"),
+    champ<&ElementZivel::cible>("cible"),
+    champ<&ElementZivel::proposition>("proposition",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (const NoeudJSON *p = l.trouver(cle))
+                r.proposition = JSONValeur::depuisJSON(*p);
+        }),
+    champ<&ElementZivel::toolUseId>("toolUseId"),
+    champ<&ElementZivel::statut>("statut"),
+    champ<&ElementZivel::choix>("choix"),
+    champ<&ElementZivel::annulation>("annulation",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (const NoeudJSON *a = l.trouver(cle))
+                r.annulation = JSONValeur::depuisJSON(*a);
+        }),
+    champ<&ElementZivel::detail>("detail"),
+    champ<&ElementZivel::tMs>("tMs"),
+};
+} // namespace
+
 std::optional<ElementZivel> ElementZivel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ElementZivel r;
-    r.id = l.decoderTexteSouple("id");
-    r.genre = genreDepuisTexte(l.decoderTexteSouple("genre"));
-    r.texte = l.decoderTexteSouple("texte");
-    r.le = l.decoderTexteSouple("le");
-    r.outil = l.decoderTexteOptionnel("outil");
-    r.enCours = l.decoderBooleenStrict("enCours");
-    r.ecran = l.decoderTexteOptionnel("ecran");
-    r.cible = l.decoderTexteOptionnel("cible");
-    if (const NoeudJSON *p = l.trouver("proposition"))
-        r.proposition = JSONValeur::depuisJSON(*p);
-    r.toolUseId = l.decoderTexteOptionnel("toolUseId");
-    r.statut = l.decoderTexteOptionnel("statut");
-    r.choix = l.decoderTexteOptionnel("choix");
-    if (const NoeudJSON *a = l.trouver("annulation"))
-        r.annulation = JSONValeur::depuisJSON(*a);
-    r.detail = l.decoderTexteOptionnel("detail");
-    r.tMs = l.decoderEntierSouple("tMs");
-    return r;
+    return lireEnregistrement(v, champsElementZivel);
 }
 
 void ElementZivel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("genre", texteGenre(genre));
-    e.champ("texte", texte);
-    e.champ("le", le);
-    e.champ("outil", outil);
-    e.champ("enCours", enCours);
-    e.champ("ecran", ecran);
-    e.champ("cible", cible);
-    e.champ("proposition", proposition);
-    e.champ("toolUseId", toolUseId);
-    e.champ("statut", statut);
-    e.champ("choix", choix);
-    e.champ("annulation", annulation);
-    e.champ("detail", detail);
-    e.champ("tMs", tMs);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsElementZivel);
 }
+

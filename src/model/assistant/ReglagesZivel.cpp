@@ -1,22 +1,26 @@
 #include "model/assistant/ReglagesZivel.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsReglagesZivel{
+    champ<&ReglagesZivel::memoire>("memoire"),
+    champ<&ReglagesZivel::modele>("modele",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.modele = l.decoderTexteSouple(cle);
+            if (r.modele.isEmpty())
+                r.modele = ReglagesZivel::modeleParDefaut();
+        }),
+};
+} // namespace
+
 std::optional<ReglagesZivel> ReglagesZivel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ReglagesZivel r;
-    r.memoire = l.decoderBooleenSouple("memoire", true);
-    r.modele = l.decoderTexteSouple("modele");
-    if (r.modele.isEmpty())
-        r.modele = modeleParDefaut();
-    return r;
+    return lireEnregistrement(v, champsReglagesZivel);
 }
 
 void ReglagesZivel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("memoire", memoire);
-    e.champ("modele", modele);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsReglagesZivel);
 }
+

@@ -1,24 +1,23 @@
 #include "model/call/ChoixRendezVous.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsChoixRendezVous{
+    champ<&ChoixRendezVous::cle>("cle"),
+    champ<&ChoixRendezVous::type>("type"),
+    champ<&ChoixRendezVous::but>("but"),
+    champ<&ChoixRendezVous::debut>("debut"),
+};
+} // namespace
+
 std::optional<ChoixRendezVous> ChoixRendezVous::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ChoixRendezVous r;
-    r.cle = l.decoderTexteSouple("cle");
-    r.type = l.decoderTexteSouple("type");
-    r.but = l.decoderTexteSouple("but");
-    r.debut = l.decoderTexteSouple("debut");
-    return r;
+    return lireEnregistrement(v, champsChoixRendezVous);
 }
 
 void ChoixRendezVous::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("cle", cle);
-    e.champ("type", type);
-    e.champ("but", but);
-    e.champ("debut", debut);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsChoixRendezVous);
 }
+

@@ -1,5 +1,7 @@
 #include "model/call/CompteRendu.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QSet>
 
 namespace {
@@ -41,17 +43,22 @@ quint64 empreinteAction(const QString &texte)
 
 } // namespace
 
+namespace {
+constexpr std::array champsActionReunion{
+    champ<&ActionReunion::id>("id"),
+    champ<&ActionReunion::action>("action"),
+    champ<&ActionReunion::responsable>("responsable"),
+    champ<&ActionReunion::echeance>("echeance"),
+    champ<&ActionReunion::moi>("moi"),
+};
+} // namespace
+
 std::optional<ActionReunion> ActionReunion::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     ActionReunion a;
-    a.id = l.decoderTexteSouple("id");
-    a.action = l.decoderTexteSouple("action");
-    a.responsable = l.decoderTexteSouple("responsable");
-    a.echeance = l.decoderTexteSouple("echeance");
-    a.moi = l.decoderBooleenSouple("moi", false);
+    lireChamps(a, LecteurJSON(v), champsActionReunion);
     if (a.id.isEmpty())
         a.id = QStringLiteral("ar_") + QString::number(empreinteAction(a.action) % 1000000);
     return a;
@@ -59,49 +66,45 @@ std::optional<ActionReunion> ActionReunion::depuisJSON(const NoeudJSON &v)
 
 void ActionReunion::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("action", action);
-    e.champ("responsable", responsable);
-    e.champ("echeance", echeance);
-    e.champ("moi", moi);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsActionReunion);
 }
+
+namespace {
+template<auto M>
+void lireRapport(CompteRendu &r, const LecteurJSON &l, std::string_view cle)
+{
+    r.*M = lireListeRapport(l, cle);
+}
+
+constexpr std::array champsCompteRendu{
+    champ<&CompteRendu::titre>("titre"),
+    champ<&CompteRendu::resume>("resume"),
+    champ<&CompteRendu::decisions>("decisions", &lireRapport<&CompteRendu::decisions>),
+    champ<&CompteRendu::pointsOuverts>("pointsOuverts", &lireRapport<&CompteRendu::pointsOuverts>),
+    champ<&CompteRendu::actions>("actions",
+        [](CompteRendu &r, const LecteurJSON &l, std::string_view cle) {
+            r.actions = l.decoderListeSouple<ActionReunion>(cle);
+            r.actions.removeIf([](const ActionReunion &a) { return a.action.isEmpty(); });
+            // Ids made unique in order: a repeated id takes its position in the kept list.
+            QSet<QString> vus;
+            for (qsizetype i = 0; i < r.actions.size(); ++i) {
+                QString &id = r.actions[i].id;
+                if (vus.contains(id))
+                    id += QLatin1Char('_') + QString::number(i);
+                vus.insert(id);
+            }
+        }),
+    champ<&CompteRendu::le>("le"),
+    champ<&CompteRendu::modele>("modele"),
+};
+} // namespace
 
 std::optional<CompteRendu> CompteRendu::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    CompteRendu c;
-    c.titre = l.decoderTexteSouple("titre");
-    c.resume = l.decoderTexteSouple("resume");
-    c.decisions = lireListeRapport(l, "decisions");
-    c.pointsOuverts = lireListeRapport(l, "pointsOuverts");
-    c.actions = l.decoderListeSouple<ActionReunion>("actions");
-    c.actions.removeIf([](const ActionReunion &a) { return a.action.isEmpty(); });
-    // Ids made unique in order: a repeated id takes its position in the kept list.
-    QSet<QString> vus;
-    for (qsizetype i = 0; i < c.actions.size(); ++i) {
-        QString &id = c.actions[i].id;
-        if (vus.contains(id))
-            id += QLatin1Char('_') + QString::number(i);
-        vus.insert(id);
-    }
-    c.le = l.decoderTexteSouple("le");
-    c.modele = l.decoderTexteSouple("modele");
-    return c;
+    return lireEnregistrement(v, champsCompteRendu);
 }
 
 void CompteRendu::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("titre", titre);
-    e.champ("resume", resume);
-    e.champ("decisions", decisions);
-    e.champ("pointsOuverts", pointsOuverts);
-    e.champ("actions", actions);
-    e.champ("le", le);
-    e.champ("modele", modele);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCompteRendu);
 }

@@ -1,27 +1,35 @@
 #include "model/call/EnregistrementAppel.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsEnregistrementAppel{
+    champ<&EnregistrementAppel::fichier>("fichier"),
+    champ<&EnregistrementAppel::dureeSec>("dureeSec",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const double duree = l.decoderNombreSouple(cle).value_or(0);
+            r.dureeSec = duree >= 0 ? duree : 0;
+        }),
+    champ<&EnregistrementAppel::taille>("taille",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            const qint64 taille = l.decoderEntierSouple(cle).value_or(0);
+            r.taille = taille >= 1 ? taille : 0;
+        }),
+    champ<&EnregistrementAppel::video>("video",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Older records have no key: they were all filmed.
+            r.video = l.decoderBooleenSouple(cle, true);
+        }),
+};
+} // namespace
+
 std::optional<EnregistrementAppel> EnregistrementAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    EnregistrementAppel r;
-    r.fichier = l.decoderTexteSouple("fichier");
-    const double duree = l.decoderNombreSouple("dureeSec").value_or(0);
-    r.dureeSec = duree >= 0 ? duree : 0;
-    const qint64 taille = l.decoderEntierSouple("taille").value_or(0);
-    r.taille = taille >= 1 ? taille : 0;
-    // Older records have no key: they were all filmed.
-    r.video = l.decoderBooleenSouple("video", true);
-    return r;
+    return lireEnregistrement(v, champsEnregistrementAppel);
 }
 
 void EnregistrementAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("fichier", fichier);
-    e.champ("dureeSec", dureeSec);
-    e.champ("taille", taille);
-    e.champ("video", video);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEnregistrementAppel);
 }
+

@@ -1,24 +1,27 @@
 #include "model/call/ParticipantReunion.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsParticipantReunion{
+    champ<&ParticipantReunion::genre>("genre",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Anything but a team member is a contact.
+            r.genre = l.decoderTexteSouple(cle) == QLatin1String("equipe") ? QStringLiteral("equipe")
+                                                                               : QStringLiteral("contact");
+        }),
+    champ<&ParticipantReunion::refId>("refId"),
+    champ<&ParticipantReunion::nom>("nom"),
+};
+} // namespace
+
 std::optional<ParticipantReunion> ParticipantReunion::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ParticipantReunion p;
-    // Anything but a team member is a contact.
-    p.genre = l.decoderTexteSouple("genre") == QLatin1String("equipe") ? QStringLiteral("equipe")
-                                                                       : QStringLiteral("contact");
-    p.refId = l.decoderTexteSouple("refId");
-    p.nom = l.decoderTexteSouple("nom");
-    return p;
+    return lireEnregistrement(v, champsParticipantReunion);
 }
 
 void ParticipantReunion::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("genre", genre);
-    e.champ("refId", refId);
-    e.champ("nom", nom);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsParticipantReunion);
 }
+

@@ -1,5 +1,7 @@
 #include "model/call/ReglagesEnregistrement.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 QString mentionFrancaise()
@@ -27,27 +29,23 @@ CibleEnregistrement CibleEnregistrement::ecran()
     return c;
 }
 
+namespace {
+constexpr std::array champsCibleEnregistrement{
+    champ<&CibleEnregistrement::type>("type"),
+    champ<&CibleEnregistrement::bundleId>("bundleId"),
+    champ<&CibleEnregistrement::nomApp>("nomApp"),
+    champ<&CibleEnregistrement::titre>("titre"),
+};
+} // namespace
+
 std::optional<CibleEnregistrement> CibleEnregistrement::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    CibleEnregistrement c;
-    c.type = l.decoderTexteSouple("type");
-    c.bundleId = l.decoderTexteSouple("bundleId");
-    c.nomApp = l.decoderTexteSouple("nomApp");
-    c.titre = l.decoderTexteSouple("titre");
-    return c;
+    return lireEnregistrement(v, champsCibleEnregistrement);
 }
 
 void CibleEnregistrement::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("type", type);
-    e.champ("bundleId", bundleId);
-    e.champ("nomApp", nomApp);
-    e.champ("titre", titre);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsCibleEnregistrement);
 }
 
 QString mentionParDefaut(const QString &langue)

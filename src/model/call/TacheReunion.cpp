@@ -1,30 +1,26 @@
 #include "model/call/TacheReunion.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsTacheReunion{
+    champ<&TacheReunion::id>("id"),
+    champ<&TacheReunion::appelId>("appelId"),
+    champ<&TacheReunion::texte>("texte"),
+    champ<&TacheReunion::echeance>("echeance"),
+    champ<&TacheReunion::echeanceDite>("echeanceDite"),
+    champ<&TacheReunion::fait>("fait"),
+    champ<&TacheReunion::creeLe>("creeLe"),
+};
+} // namespace
+
 std::optional<TacheReunion> TacheReunion::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    TacheReunion r;
-    r.id = l.decoderTexteSouple("id");
-    r.appelId = l.decoderTexteSouple("appelId");
-    r.texte = l.decoderTexteSouple("texte");
-    r.echeance = l.decoderTexteSouple("echeance");
-    r.echeanceDite = l.decoderTexteSouple("echeanceDite");
-    r.fait = l.decoderBooleenSouple("fait", false);
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    return r;
+    return lireEnregistrement(v, champsTacheReunion);
 }
 
 void TacheReunion::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("appelId", appelId);
-    e.champ("texte", texte);
-    e.champ("echeance", echeance);
-    e.champ("echeanceDite", echeanceDite);
-    e.champ("fait", fait);
-    e.champ("creeLe", creeLe);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsTacheReunion);
 }
+

@@ -1,5 +1,7 @@
 #include "model/call/TempsParoleMesure.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <cmath>
 
 std::optional<int> TempsParoleMesure::partVous() const
@@ -10,25 +12,27 @@ std::optional<int> TempsParoleMesure::partVous() const
     return int(std::round(vousSec / total * 100));
 }
 
+namespace {
+// A duration is never negative: what is not a positive number reads as 0.
+template<auto M>
+void lireSecondes(TempsParoleMesure &r, const LecteurJSON &l, std::string_view cle)
+{
+    const double s = l.decoderNombreSouple(cle).value_or(0);
+    r.*M = s > 0 ? s : 0.0;
+}
+
+constexpr std::array champsTempsParoleMesure{
+    champ<&TempsParoleMesure::vousSec>("vousSec", &lireSecondes<&TempsParoleMesure::vousSec>),
+    champ<&TempsParoleMesure::autresSec>("autresSec", &lireSecondes<&TempsParoleMesure::autresSec>),
+};
+} // namespace
+
 std::optional<TempsParoleMesure> TempsParoleMesure::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    auto secondes = [&](std::string_view cle) {
-        const double s = l.decoderNombreSouple(cle).value_or(0);
-        return s > 0 ? s : 0.0;
-    };
-    TempsParoleMesure t;
-    t.vousSec = secondes("vousSec");
-    t.autresSec = secondes("autresSec");
-    return t;
+    return lireEnregistrement(v, champsTempsParoleMesure);
 }
 
 void TempsParoleMesure::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("vousSec", vousSec);
-    e.champ("autresSec", autresSec);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsTempsParoleMesure);
 }

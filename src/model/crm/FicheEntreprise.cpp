@@ -1,5 +1,7 @@
 #include "model/crm/FicheEntreprise.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 /// A list of texts of the sheet: an array whose strings, numbers and booleans
@@ -47,51 +49,48 @@ QMap<QString, QString> tableTextes(const LecteurJSON &l, std::string_view cle, c
 
 // ---- ActualiteEntreprise ----
 
+namespace {
+constexpr std::array champsActualiteEntreprise{
+    champ<&ActualiteEntreprise::texte>("texte"),
+    champ<&ActualiteEntreprise::date>("date"),
+};
+} // namespace
+
 std::optional<ActualiteEntreprise> ActualiteEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ActualiteEntreprise r;
-    r.texte = l.decoderTexteSouple("texte");
-    r.date = l.decoderTexteSouple("date");
-    return r;
+    return lireEnregistrement(v, champsActualiteEntreprise);
 }
 
 void ActualiteEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    e.champ("date", date);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsActualiteEntreprise);
 }
 
 // ---- SignalEntreprise ----
 
+namespace {
+constexpr std::array champsSignalEntreprise{
+    champ<&SignalEntreprise::type>("type"),
+    champ<&SignalEntreprise::texte>("texte"),
+    champ<&SignalEntreprise::date>("date"),
+    champ<&SignalEntreprise::source>("source"),
+    champ<&SignalEntreprise::pourquoi>("pourquoi",
+        &champsjson::lireDefaut<&SignalEntreprise::pourquoi>,
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (!r.pourquoi.isEmpty())
+                e.champ(cle, r.pourquoi);
+        }),
+};
+} // namespace
+
 std::optional<SignalEntreprise> SignalEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SignalEntreprise r;
-    r.type = l.decoderTexteSouple("type");
-    r.texte = l.decoderTexteSouple("texte");
-    r.date = l.decoderTexteSouple("date");
-    r.source = l.decoderTexteSouple("source");
-    r.pourquoi = l.decoderTexteSouple("pourquoi");
-    return r;
+    return lireEnregistrement(v, champsSignalEntreprise);
 }
 
 void SignalEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("type", type);
-    e.champ("texte", texte);
-    e.champ("date", date);
-    e.champ("source", source);
-    if (!pourquoi.isEmpty())
-        e.champ("pourquoi", pourquoi);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSignalEntreprise);
 }
 
 // ---- ChiffresEntreprise ----
@@ -101,48 +100,42 @@ bool ChiffresEntreprise::estVide() const
     return chiffreAffaires.isEmpty() && effectif.isEmpty() && creation.isEmpty() && dirigeants.isEmpty();
 }
 
+namespace {
+constexpr std::array champsChiffresEntreprise{
+    champ<&ChiffresEntreprise::chiffreAffaires>("chiffreAffaires"),
+    champ<&ChiffresEntreprise::effectif>("effectif"),
+    champ<&ChiffresEntreprise::creation>("creation"),
+    champ<&ChiffresEntreprise::dirigeants>("dirigeants", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.dirigeants = textes(l, cle, true); }),
+};
+} // namespace
+
 std::optional<ChiffresEntreprise> ChiffresEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ChiffresEntreprise r;
-    r.chiffreAffaires = l.decoderTexteSouple("chiffreAffaires");
-    r.effectif = l.decoderTexteSouple("effectif");
-    r.creation = l.decoderTexteSouple("creation");
-    r.dirigeants = textes(l, "dirigeants", true);
-    return r;
+    return lireEnregistrement(v, champsChiffresEntreprise);
 }
 
 void ChiffresEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("chiffreAffaires", chiffreAffaires);
-    e.champ("effectif", effectif);
-    e.champ("creation", creation);
-    e.champ("dirigeants", dirigeants);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsChiffresEntreprise);
 }
 
 // ---- SourceRecherche ----
 
+namespace {
+constexpr std::array champsSourceRecherche{
+    champ<&SourceRecherche::titre>("titre"),
+    champ<&SourceRecherche::url>("url"),
+};
+} // namespace
+
 std::optional<SourceRecherche> SourceRecherche::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    SourceRecherche r;
-    r.titre = l.decoderTexteSouple("titre");
-    r.url = l.decoderTexteSouple("url");
-    return r;
+    return lireEnregistrement(v, champsSourceRecherche);
 }
 
 void SourceRecherche::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("titre", titre);
-    e.champ("url", url);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsSourceRecherche);
 }
 
 // ---- FicheEntreprise ----
@@ -160,61 +153,69 @@ bool FicheEntreprise::aSectionScan() const
         || !outils.isEmpty() || !sources.isEmpty() || !chiffres.estVide();
 }
 
+namespace {
+// A sheet never scanned carries no web-scan keys at all.
+template<auto M>
+void ecrireSiScan(const FicheEntreprise &r, EcrivainJSON &e, std::string_view cle)
+{
+    if (r.aSectionScan())
+        e.champ(cle, r.*M);
+}
+
+constexpr std::array champsFicheEntreprise{
+    champ<&FicheEntreprise::site>("site"),
+    champ<&FicheEntreprise::secteur>("secteur"),
+    champ<&FicheEntreprise::taille>("taille"),
+    champ<&FicheEntreprise::activite>("activite"),
+    champ<&FicheEntreprise::contexte>("contexte"),
+    champ<&FicheEntreprise::actualites>("actualites",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.actualites = l.decoderListeSouple<ActualiteEntreprise>(cle);
+            r.actualites.removeIf([](const ActualiteEntreprise &a) { return a.texte.isEmpty(); });
+        }),
+    champ<&FicheEntreprise::parIA>("parIA", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.parIA = textes(l, cle, false); }),
+    champ<&FicheEntreprise::source>("source"),
+    champ<&FicheEntreprise::lueLe>("lueLe"),
+    champ<&FicheEntreprise::propositions>("propositions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.propositions = tableTextes(l, cle, &FicheEntreprise::champsTexte()); }),
+    champ<&FicheEntreprise::ignorees>("ignorees", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.ignorees = tableTextes(l, cle, nullptr); }),
+    champ<&FicheEntreprise::essaiAuto>("essaiAuto"),
+    champ<&FicheEntreprise::signaux>("signaux",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.signaux = l.decoderListeSouple<SignalEntreprise>(cle);
+            r.signaux.removeIf([](const SignalEntreprise &s) { return s.texte.isEmpty(); });
+        },
+        &ecrireSiScan<&FicheEntreprise::signaux>),
+    champ<&FicheEntreprise::chiffres>("chiffres",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) { r.chiffres = l.souple<ChiffresEntreprise>(cle).value_or(ChiffresEntreprise()); },
+        &ecrireSiScan<&FicheEntreprise::chiffres>),
+    champ<&FicheEntreprise::clients>("clients",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) { r.clients = textes(l, cle, true); },
+        &ecrireSiScan<&FicheEntreprise::clients>),
+    champ<&FicheEntreprise::concurrents>("concurrents",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) { r.concurrents = textes(l, cle, true); },
+        &ecrireSiScan<&FicheEntreprise::concurrents>),
+    champ<&FicheEntreprise::outils>("outils",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) { r.outils = textes(l, cle, true); },
+        &ecrireSiScan<&FicheEntreprise::outils>),
+    champ<&FicheEntreprise::sources>("sources",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.sources = l.decoderListeSouple<SourceRecherche>(cle);
+            r.sources.removeIf([](const SourceRecherche &s) { return s.url.isEmpty(); });
+        },
+        &ecrireSiScan<&FicheEntreprise::sources>),
+    champ<&FicheEntreprise::rechercheLe>("rechercheLe",
+        &champsjson::lireDefaut<&FicheEntreprise::rechercheLe>,
+        &ecrireSiScan<&FicheEntreprise::rechercheLe>),
+};
+} // namespace
+
 std::optional<FicheEntreprise> FicheEntreprise::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    FicheEntreprise r;
-    r.site = l.decoderTexteSouple("site");
-    r.secteur = l.decoderTexteSouple("secteur");
-    r.taille = l.decoderTexteSouple("taille");
-    r.activite = l.decoderTexteSouple("activite");
-    r.contexte = l.decoderTexteSouple("contexte");
-    r.actualites = l.decoderListeSouple<ActualiteEntreprise>("actualites");
-    r.actualites.removeIf([](const ActualiteEntreprise &a) { return a.texte.isEmpty(); });
-    r.parIA = textes(l, "parIA", false);
-    r.source = l.decoderTexteSouple("source");
-    r.lueLe = l.decoderTexteSouple("lueLe");
-    r.propositions = tableTextes(l, "propositions", &champsTexte());
-    r.ignorees = tableTextes(l, "ignorees", nullptr);
-    r.essaiAuto = l.decoderTexteOptionnel("essaiAuto");
-    r.signaux = l.decoderListeSouple<SignalEntreprise>("signaux");
-    r.signaux.removeIf([](const SignalEntreprise &s) { return s.texte.isEmpty(); });
-    r.chiffres = l.souple<ChiffresEntreprise>("chiffres").value_or(ChiffresEntreprise());
-    r.clients = textes(l, "clients", true);
-    r.concurrents = textes(l, "concurrents", true);
-    r.outils = textes(l, "outils", true);
-    r.sources = l.decoderListeSouple<SourceRecherche>("sources");
-    r.sources.removeIf([](const SourceRecherche &s) { return s.url.isEmpty(); });
-    r.rechercheLe = l.decoderTexteSouple("rechercheLe");
-    return r;
+    return lireEnregistrement(v, champsFicheEntreprise);
 }
 
 void FicheEntreprise::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("site", site);
-    e.champ("secteur", secteur);
-    e.champ("taille", taille);
-    e.champ("activite", activite);
-    e.champ("contexte", contexte);
-    e.champ("actualites", actualites);
-    e.champ("parIA", parIA);
-    e.champ("source", source);
-    e.champ("lueLe", lueLe);
-    e.champ("propositions", propositions);
-    e.champ("ignorees", ignorees);
-    e.champ("essaiAuto", essaiAuto);
-    // A sheet never scanned carries no web-scan keys at all.
-    if (aSectionScan()) {
-        e.champ("signaux", signaux);
-        e.champ("chiffres", chiffres);
-        e.champ("clients", clients);
-        e.champ("concurrents", concurrents);
-        e.champ("outils", outils);
-        e.champ("sources", sources);
-        e.champ("rechercheLe", rechercheLe);
-    }
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsFicheEntreprise);
 }
+

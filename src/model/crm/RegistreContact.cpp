@@ -1,5 +1,7 @@
 #include "model/crm/RegistreContact.h"
 
+#include "ground/ChampsJSON.h"
+
 std::optional<QString> RegistreContact::registreValide(const std::optional<QString> &texte)
 {
     if (texte == QLatin1StringView("tu") || texte == QLatin1StringView("vous"))
@@ -7,27 +9,23 @@ std::optional<QString> RegistreContact::registreValide(const std::optional<QStri
     return std::nullopt;
 }
 
+namespace {
+constexpr std::array champsRegistreContact{
+    champ<&RegistreContact::valeur>("valeur", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.valeur = RegistreContact::registreValide(l.decoderTexteOptionnel(cle)); }),
+    champ<&RegistreContact::confiance>("confiance"),
+    champ<&RegistreContact::le>("le"),
+    champ<&RegistreContact::appelId>("appelId"),
+    champ<&RegistreContact::force>("force", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.force = RegistreContact::registreValide(l.decoderTexteOptionnel(cle)); }),
+};
+} // namespace
+
 std::optional<RegistreContact> RegistreContact::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    RegistreContact r;
-    r.valeur = registreValide(l.decoderTexteOptionnel("valeur"));
-    r.confiance = l.decoderNombreSouple("confiance");
-    r.le = l.decoderTexteOptionnel("le");
-    r.appelId = l.decoderTexteOptionnel("appelId");
-    r.force = registreValide(l.decoderTexteOptionnel("force"));
-    return r;
+    return lireEnregistrement(v, champsRegistreContact);
 }
 
 void RegistreContact::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("valeur", valeur);
-    e.champ("confiance", confiance);
-    e.champ("le", le);
-    e.champ("appelId", appelId);
-    e.champ("force", force);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsRegistreContact);
 }
+

@@ -1,5 +1,7 @@
 #include "model/demarchage/AppelDemarchage.h"
 
+#include "ground/ChampsJSON.h"
+
 QString texteEtatCarte(EtatCarte etat)
 {
     switch (etat) {
@@ -24,31 +26,33 @@ std::optional<EtatCarte> etatCarteDepuisTexte(const QString &texte)
     return std::nullopt;
 }
 
+namespace {
+constexpr std::array champsProspectionAppel{
+    champ<&ProspectionAppel::sessionId>("sessionId"),
+    champ<&ProspectionAppel::niche>("niche"),
+    champ<&ProspectionAppel::profilClientId>("profilClientId"),
+    champ<&ProspectionAppel::liste>("liste",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Only a true flag means anything: a call outside the queue has no flag.
+            if (l.decoderBooleenStrict(cle) == true)
+                r.liste = true;
+        }),
+    champ<&ProspectionAppel::carte>("carte",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // An unknown card state counts as undecided, so the card shows again.
+            if (std::optional<QString> carte = l.decoderTexteOptionnel(cle); carte && etatCarteDepuisTexte(*carte))
+                r.carte = carte;
+        }),
+};
+} // namespace
+
 std::optional<ProspectionAppel> ProspectionAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProspectionAppel p;
-    p.sessionId = l.decoderTexteSouple("sessionId");
-    p.niche = l.decoderTexteSouple("niche");
-    p.profilClientId = l.decoderTexteSouple("profilClientId");
-    // Only a true flag means anything: a call outside the queue has no flag.
-    if (l.decoderBooleenStrict("liste") == true)
-        p.liste = true;
-    // An unknown card state counts as undecided, so the card shows again.
-    if (std::optional<QString> carte = l.decoderTexteOptionnel("carte"); carte && etatCarteDepuisTexte(*carte))
-        p.carte = carte;
-    return p;
+    return lireEnregistrement(v, champsProspectionAppel);
 }
 
 void ProspectionAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("sessionId", sessionId);
-    e.champ("niche", niche);
-    e.champ("profilClientId", profilClientId);
-    e.champ("liste", liste);
-    e.champ("carte", carte);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProspectionAppel);
 }
+

@@ -1,30 +1,26 @@
 #include "model/demarchage/DemarchageEntendu.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsProspectionEntendue{
+    champ<&ProspectionEntendue::issue>("issue"),
+    champ<&ProspectionEntendue::prenom>("prenom"),
+    champ<&ProspectionEntendue::nom>("nom"),
+    champ<&ProspectionEntendue::poste>("poste"),
+    champ<&ProspectionEntendue::entreprise>("entreprise"),
+    champ<&ProspectionEntendue::telephone>("telephone"),
+    champ<&ProspectionEntendue::email>("email"),
+};
+} // namespace
+
 std::optional<ProspectionEntendue> ProspectionEntendue::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProspectionEntendue p;
-    p.issue = l.decoderTexteSouple("issue", QStringLiteral("conversation"));
-    p.prenom = l.decoderTexteSouple("prenom");
-    p.nom = l.decoderTexteSouple("nom");
-    p.poste = l.decoderTexteSouple("poste");
-    p.entreprise = l.decoderTexteSouple("entreprise");
-    p.telephone = l.decoderTexteSouple("telephone");
-    p.email = l.decoderTexteSouple("email");
-    return p;
+    return lireEnregistrement(v, champsProspectionEntendue);
 }
 
 void ProspectionEntendue::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("issue", issue);
-    e.champ("prenom", prenom);
-    e.champ("nom", nom);
-    e.champ("poste", poste);
-    e.champ("entreprise", entreprise);
-    e.champ("telephone", telephone);
-    e.champ("email", email);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProspectionEntendue);
 }
+

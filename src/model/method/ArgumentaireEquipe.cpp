@@ -1,20 +1,21 @@
 #include "model/method/ArgumentaireEquipe.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsArgumentaireEquipe{
+    champ<&ArgumentaireEquipe::le>("le"),
+    champ<&ArgumentaireEquipe::parties>("parties"),
+};
+} // namespace
+
 std::optional<ArgumentaireEquipe> ArgumentaireEquipe::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ArgumentaireEquipe a;
-    a.le = l.decoderTexteSouple("le");
-    a.parties = l.decoderListeTextes("parties");
-    return a;
+    return lireEnregistrement(v, champsArgumentaireEquipe);
 }
 
 void ArgumentaireEquipe::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("le", le);
-    e.champ("parties", parties);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsArgumentaireEquipe);
 }
+

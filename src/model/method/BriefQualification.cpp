@@ -1,28 +1,26 @@
 #include "model/method/BriefQualification.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EcrivainJSON.h"
+
+namespace {
+constexpr std::array champsBriefQualification{
+    champ<&BriefQualification::itemId>("itemId"),
+    champ<&BriefQualification::nom>("nom"),
+    champ<&BriefQualification::connu>("connu"),
+    champ<&BriefQualification::manque>("manque"),
+    champ<&BriefQualification::question>("question"),
+};
+} // namespace
 
 std::optional<BriefQualification> BriefQualification::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    BriefQualification b;
-    b.itemId = l.decoderTexteSouple("itemId");
-    b.nom = l.decoderTexteSouple("nom");
-    b.connu = l.decoderTexteSouple("connu");
-    b.manque = l.decoderTexteSouple("manque");
-    b.question = l.decoderTexteSouple("question");
-    return b;
+    return lireEnregistrement(v, champsBriefQualification);
 }
 
 void BriefQualification::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("itemId", itemId);
-    e.champ("nom", nom);
-    e.champ("connu", connu);
-    e.champ("manque", manque);
-    e.champ("question", question);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsBriefQualification);
 }
+

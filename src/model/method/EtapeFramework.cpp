@@ -1,5 +1,7 @@
 #include "model/method/EtapeFramework.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/EcritureMethode.h"
 #include "ground/EcrivainJSON.h"
 
@@ -13,25 +15,22 @@ using ecritureMethode::champNonVide;
 
 // ---- ObjectionEtape ----
 
+namespace {
+constexpr std::array champsObjectionEtape{
+    champ<&ObjectionEtape::texte>("texte"),
+    champSiNonVide<&ObjectionEtape::reponse>("reponse"),
+    champSiNonVide<&ObjectionEtape::objectionId>("objectionId"),
+};
+} // namespace
+
 std::optional<ObjectionEtape> ObjectionEtape::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ObjectionEtape o;
-    o.texte = l.decoderTexteSouple("texte");
-    o.reponse = l.decoderTexteSouple("reponse");
-    o.objectionId = l.decoderTexteOptionnel("objectionId");
-    return o;
+    return lireEnregistrement(v, champsObjectionEtape);
 }
 
 void ObjectionEtape::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("texte", texte);
-    champNonVide(e, "reponse", reponse);
-    champNonVide(e, "objectionId", objectionId);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsObjectionEtape);
 }
 
 std::optional<ObjectionEtape> ObjectionEtape::nettoyee() const
@@ -51,40 +50,33 @@ size_t qHash(const ObjectionEtape &o, size_t seed)
 
 // ---- EtapeFramework ----
 
+namespace {
+constexpr std::array champsEtapeFramework{
+    champ<&EtapeFramework::id>("id"),
+    champ<&EtapeFramework::nom>("nom"),
+    champ<&EtapeFramework::criteres>("criteres"),
+    champ<&EtapeFramework::poids>("poids", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.poids = std::clamp(l.decoderNombreSouple(cle).value_or(0.0), 0.0, 100.0); }),
+    champSiNonVide<&EtapeFramework::objectif>("objectif"),
+    champSiNonVide<&EtapeFramework::questions>("questions"),
+    champSiNonVide<&EtapeFramework::transition>("transition"),
+    champSiNonVide<&EtapeFramework::typesAppel>("typesAppel"),
+    champSiNonVide<&EtapeFramework::objections>("objections",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.objections = l.decoderListeSouple<ObjectionEtape>(cle);
+            r.objections.removeIf([](const ObjectionEtape &o) { return estVide(o.texte); });
+        }),
+    champSiNonVide<&EtapeFramework::phase>("phase"),
+};
+} // namespace
+
 std::optional<EtapeFramework> EtapeFramework::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    EtapeFramework e;
-    e.id = l.decoderTexteSouple("id");
-    e.nom = l.decoderTexteSouple("nom");
-    e.criteres = l.decoderListeTextes("criteres");
-    e.poids = std::clamp(l.decoderNombreSouple("poids").value_or(0.0), 0.0, 100.0);
-    e.objectif = l.decoderTexteSouple("objectif");
-    e.questions = l.decoderListeTextes("questions");
-    e.transition = l.decoderTexteSouple("transition");
-    e.typesAppel = l.decoderListeTextes("typesAppel");
-    e.objections = l.decoderListeSouple<ObjectionEtape>("objections");
-    e.objections.removeIf([](const ObjectionEtape &o) { return estVide(o.texte); });
-    e.phase = l.decoderTexteSouple("phase");
-    return e;
+    return lireEnregistrement(v, champsEtapeFramework);
 }
 
 void EtapeFramework::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    e.champ("criteres", criteres);
-    e.champ("poids", poids);
-    champNonVide(e, "objectif", objectif);
-    champNonVide(e, "questions", questions);
-    champNonVide(e, "transition", transition);
-    champNonVide(e, "typesAppel", typesAppel);
-    champNonVide(e, "objections", objections);
-    champNonVide(e, "phase", phase);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsEtapeFramework);
 }
 
 EtapeFramework EtapeFramework::nettoyee(qsizetype index, QSet<QString> &idsVus) const

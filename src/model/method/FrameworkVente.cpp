@@ -1,5 +1,7 @@
 #include "model/method/FrameworkVente.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/ContenuBilingue.h"
 #include "model/method/EcritureMethode.h"
 #include "model/method/ReferentielVente.h"
@@ -11,64 +13,65 @@
 using namespace texteMethode;
 using ecritureMethode::champNonVide;
 
+namespace {
+constexpr std::array champsFrameworkVente{
+    champ<&FrameworkVente::id>("id"),
+    champ<&FrameworkVente::nom>("nom"),
+    champ<&FrameworkVente::description>("description"),
+    champ<&FrameworkVente::methode>("methode"),
+    champ<&FrameworkVente::etapes>("etapes"),
+    champ<&FrameworkVente::actif>("actif"),
+    champ<&FrameworkVente::parDefaut>("parDefaut"),
+    champ<&FrameworkVente::creeLe>("creeLe"),
+    champ<&FrameworkVente::majLe>("majLe"),
+    champ<&FrameworkVente::creePar>("creePar"),
+    champ<&FrameworkVente::majPar>("majPar"),
+    champ<&FrameworkVente::qualification>("qualification",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.qualification = l.souple<GrilleQualification>(cle);
+            if (r.qualification && r.qualification->items.isEmpty())
+                r.qualification.reset();
+        }),
+    champSiNonVide<&FrameworkVente::deroules>("deroules",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.deroules = l.decoderListeSouple<DerouleAppel>(cle);
+            r.deroules.removeIf([](const DerouleAppel &d) { return d.type.isEmpty() || d.temps.isEmpty(); });
+        }),
+    champ<&FrameworkVente::partScore>("partScore",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Any size above 60 reads 60; a negative share reads as none.
+            if (const std::optional<double> part = l.decoderNombreSouple(cle); part && *part >= 0)
+                r.partScore = qint64(std::min(std::round(*part), 60.0));
+        }),
+    champ<&FrameworkVente::profilAcheteur>("profilAcheteur",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            // Only an explicit false is kept: absent means on.
+            if (l.decoderBooleenStrict(cle) == false)
+                r.profilAcheteur = false;
+        },
+        [](const auto &r, EcrivainJSON &e, std::string_view cle) {
+            if (r.profilAcheteur == false)
+                e.champ(cle, false);
+        }),
+    champSiNonVide<&FrameworkVente::offreId>("offreId"),
+    champSiNonVide<&FrameworkVente::appels>("appels",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            if (std::optional<QStringList> appels = l.decoderListeTextesOptionnelle(cle)) {
+                appels->removeAll(QString());
+                r.appels = std::move(*appels);
+            }
+        }),
+};
+} // namespace
+
 std::optional<FrameworkVente> FrameworkVente::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    FrameworkVente f;
-    f.id = l.decoderTexteSouple("id");
-    f.nom = l.decoderTexteSouple("nom");
-    f.description = l.decoderTexteSouple("description");
-    f.methode = l.decoderTexteSouple("methode");
-    f.etapes = l.decoderListeSouple<EtapeFramework>("etapes");
-    f.actif = l.decoderBooleenSouple("actif", true);
-    f.parDefaut = l.decoderBooleenSouple("parDefaut", false);
-    f.creeLe = l.decoderTexteSouple("creeLe");
-    f.majLe = l.decoderTexteSouple("majLe");
-    f.creePar = l.decoderTexteOptionnel("creePar");
-    f.majPar = l.decoderTexteOptionnel("majPar");
-    f.qualification = l.souple<GrilleQualification>("qualification");
-    if (f.qualification && f.qualification->items.isEmpty())
-        f.qualification.reset();
-    f.deroules = l.decoderListeSouple<DerouleAppel>("deroules");
-    f.deroules.removeIf([](const DerouleAppel &d) { return d.type.isEmpty() || d.temps.isEmpty(); });
-    // Any size above 60 reads 60; a negative share reads as none.
-    if (const std::optional<double> part = l.decoderNombreSouple("partScore"); part && *part >= 0)
-        f.partScore = qint64(std::min(std::round(*part), 60.0));
-    // Only an explicit false is kept: absent means on.
-    if (l.decoderBooleenStrict("profilAcheteur") == false)
-        f.profilAcheteur = false;
-    f.offreId = l.decoderTexteOptionnel("offreId");
-    if (std::optional<QStringList> appels = l.decoderListeTextesOptionnelle("appels")) {
-        appels->removeAll(QString());
-        f.appels = std::move(*appels);
-    }
-    return f;
+    return lireEnregistrement(v, champsFrameworkVente);
 }
 
 void FrameworkVente::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    e.champ("description", description);
-    e.champ("methode", methode);
-    e.champ("etapes", etapes);
-    e.champ("actif", actif);
-    e.champ("parDefaut", parDefaut);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("creePar", creePar);
-    e.champ("majPar", majPar);
-    e.champ("qualification", qualification);
-    champNonVide(e, "deroules", deroules);
-    e.champ("partScore", partScore);
-    if (profilAcheteur == false)
-        e.champ("profilAcheteur", false);
-    champNonVide(e, "offreId", offreId);
-    champNonVide(e, "appels", appels);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsFrameworkVente);
 }
 
 std::optional<DerouleAppel> FrameworkVente::deroule(const QString &typeAppel) const

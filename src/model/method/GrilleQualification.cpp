@@ -1,5 +1,7 @@
 #include "model/method/GrilleQualification.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/EcritureMethode.h"
 #include "model/method/TexteMethode.h"
 #include "ground/EcrivainJSON.h"
@@ -27,38 +29,32 @@ bool estFormat(const QString &f)
 
 // ---- ItemQualification ----
 
+namespace {
+constexpr std::array champsItemQualification{
+    champ<&ItemQualification::id>("id"),
+    champ<&ItemQualification::nom>("nom"),
+    champSiNonVide<&ItemQualification::sigle>("sigle"),
+    champ<&ItemQualification::pourquoi>("pourquoi"),
+    champ<&ItemQualification::questions>("questions",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.questions = l.decoderListeTextes(cle);
+            r.questions.removeAll(QString());
+        }),
+    champSiNonVide<&ItemQualification::champ>("champ"),
+    champSiNonVide<&ItemQualification::profil>("profil"),
+    champSiNonVide<&ItemQualification::appel>("appel"),
+    champSiNonVide<&ItemQualification::format>("format"),
+};
+} // namespace
+
 std::optional<ItemQualification> ItemQualification::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ItemQualification i;
-    i.id = l.decoderTexteSouple("id");
-    i.nom = l.decoderTexteSouple("nom");
-    i.sigle = l.decoderTexteSouple("sigle");
-    i.pourquoi = l.decoderTexteSouple("pourquoi");
-    i.questions = l.decoderListeTextes("questions");
-    i.questions.removeAll(QString());
-    i.champ = l.decoderTexteSouple("champ");
-    i.profil = l.decoderTexteSouple("profil");
-    i.appel = l.decoderTexteSouple("appel");
-    i.format = l.decoderTexteSouple("format");
-    return i;
+    return lireEnregistrement(v, champsItemQualification);
 }
 
 void ItemQualification::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("nom", nom);
-    champNonVide(e, "sigle", sigle);
-    e.champ("pourquoi", pourquoi);
-    e.champ("questions", questions);
-    champNonVide(e, "champ", champ);
-    champNonVide(e, "profil", profil);
-    champNonVide(e, "appel", appel);
-    champNonVide(e, "format", format);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsItemQualification);
 }
 
 std::optional<ItemQualification> ItemQualification::nettoye(qsizetype index, QSet<QString> &idsVus) const
@@ -110,28 +106,27 @@ size_t qHash(const ItemQualification &i, size_t seed)
 
 // ---- GrilleQualification ----
 
+namespace {
+constexpr std::array champsGrilleQualification{
+    champ<&GrilleQualification::methode>("methode"),
+    champ<&GrilleQualification::nom>("nom"),
+    champ<&GrilleQualification::genre>("genre"),
+    champ<&GrilleQualification::items>("items",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.items = l.decoderListeSouple<ItemQualification>(cle);
+            r.items.removeIf([](const ItemQualification &i) { return i.nom.isEmpty(); });
+        }),
+};
+} // namespace
+
 std::optional<GrilleQualification> GrilleQualification::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    GrilleQualification g;
-    g.methode = l.decoderTexteSouple("methode", QStringLiteral("perso"));
-    g.nom = l.decoderTexteSouple("nom");
-    g.genre = l.decoderTexteSouple("genre", QStringLiteral("faits"));
-    g.items = l.decoderListeSouple<ItemQualification>("items");
-    g.items.removeIf([](const ItemQualification &i) { return i.nom.isEmpty(); });
-    return g;
+    return lireEnregistrement(v, champsGrilleQualification);
 }
 
 void GrilleQualification::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("methode", methode);
-    e.champ("nom", nom);
-    e.champ("genre", genre);
-    e.champ("items", items);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsGrilleQualification);
 }
 
 size_t qHash(const GrilleQualification &g, size_t seed)

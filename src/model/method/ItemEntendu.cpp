@@ -1,53 +1,50 @@
 #include "model/method/ItemEntendu.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EcrivainJSON.h"
+
+namespace {
+constexpr std::array champsItemEntendu{
+    champ<&ItemEntendu::item>("item"),
+    champ<&ItemEntendu::nom>("nom"),
+    champ<&ItemEntendu::valeur>("valeur"),
+    champ<&ItemEntendu::preuve>("preuve"),
+};
+} // namespace
 
 std::optional<ItemEntendu> ItemEntendu::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ItemEntendu i;
-    i.item = l.decoderTexteSouple("item");
-    i.nom = l.decoderTexteSouple("nom");
-    i.valeur = l.decoderTexteSouple("valeur");
-    i.preuve = l.decoderTexteSouple("preuve");
-    if (i.item.isEmpty()) {
+    std::optional<ItemEntendu> i = lireEnregistrement(v, champsItemEntendu);
+    if (i && i->item.isEmpty()) {
         // Only a JSON text is taken under the older key.
-        const NoeudJSON *ancien = l.trouver("itemId");
+        const NoeudJSON *ancien = LecteurJSON(v).trouver("itemId");
         if (ancien && ancien->IsString())
-            i.item = texteDe(*ancien);
+            i->item = texteDe(*ancien);
     }
     return i;
 }
 
 void ItemEntendu::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("item", item);
-    e.champ("nom", nom);
-    e.champ("valeur", valeur);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsItemEntendu);
 }
+
+namespace {
+constexpr std::array champsQualificationEntendue{
+    champ<&QualificationEntendue::champ>("champ"),
+    champ<&QualificationEntendue::valeur>("valeur"),
+    champ<&QualificationEntendue::extrait>("extrait"),
+};
+} // namespace
 
 std::optional<QualificationEntendue> QualificationEntendue::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QualificationEntendue q;
-    q.champ = l.decoderTexteSouple("champ");
-    q.valeur = l.decoderTexteSouple("valeur");
-    q.extrait = l.decoderTexteSouple("extrait");
-    return q;
+    return lireEnregistrement(v, champsQualificationEntendue);
 }
 
 void QualificationEntendue::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("champ", champ);
-    e.champ("valeur", valeur);
-    e.champ("extrait", extrait);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQualificationEntendue);
 }
+

@@ -1,19 +1,26 @@
 #include "model/method/ModeleMessage.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EmpreinteDJB2.h"
 #include "ground/ValeurPermise.h"
+
+namespace {
+constexpr std::array champsModeleMessage{
+    champ<&ModeleMessage::id>("id"),
+    champ<&ModeleMessage::canal>("canal", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.canal = valeurPermise(l.decoderTexteSouple(cle), {QLatin1String("email")}, r.canal); }),
+    champ<&ModeleMessage::titre>("titre"),
+    champ<&ModeleMessage::objet>("objet"),
+    champ<&ModeleMessage::message>("message"),
+};
+} // namespace
 
 std::optional<ModeleMessage> ModeleMessage::depuisJSON(const NoeudJSON &v)
 {
     if (!v.IsObject())
         return std::nullopt;
-    LecteurJSON l(v);
     ModeleMessage m;
-    m.id = l.decoderTexteSouple("id");
-    m.canal = valeurPermise(l.decoderTexteSouple("canal"), {QLatin1String("email")}, m.canal);
-    m.titre = l.decoderTexteSouple("titre");
-    m.objet = l.decoderTexteSouple("objet");
-    m.message = l.decoderTexteSouple("message");
+    lireChamps(m, LecteurJSON(v), champsModeleMessage);
     if (m.id.isEmpty())
         m.id = QStringLiteral("md_") + empreinteDJB2(m.canal + m.message);
     return m;
@@ -21,11 +28,6 @@ std::optional<ModeleMessage> ModeleMessage::depuisJSON(const NoeudJSON &v)
 
 void ModeleMessage::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("canal", canal);
-    e.champ("titre", titre);
-    e.champ("objet", objet);
-    e.champ("message", message);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsModeleMessage);
 }
+

@@ -1,5 +1,7 @@
 #include "model/method/ParcoursArgumentaireSauve.h"
 
+#include "ground/ChampsJSON.h"
+
 namespace {
 
 std::optional<JSONValeur> valeurJSON(const LecteurJSON &l, std::string_view cle)
@@ -24,121 +26,87 @@ QMap<QString, T> table(const NoeudJSON *v, Lire lire)
 
 } // namespace
 
+namespace {
+constexpr std::array champsApplicationPartie{
+    champ<&ApplicationPartie::statut>("statut"),
+    champ<&ApplicationPartie::le>("le"),
+    champ<&ApplicationPartie::annulation>("annulation", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.annulation = valeurJSON(l, cle); }),
+};
+} // namespace
+
 std::optional<ApplicationPartie> ApplicationPartie::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ApplicationPartie r;
-    r.statut = l.decoderTexteSouple("statut");
-    r.le = l.decoderTexteSouple("le");
-    r.annulation = valeurJSON(l, "annulation");
-    return r;
+    return lireEnregistrement(v, champsApplicationPartie);
 }
 
 void ApplicationPartie::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("statut", statut);
-    e.champ("le", le);
-    e.champ("annulation", annulation);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsApplicationPartie);
 }
+
+namespace {
+constexpr std::array champsManqueArgumentaire{
+    champ<&ManqueArgumentaire::id>("id"),
+    champ<&ManqueArgumentaire::partie>("partie"),
+    champ<&ManqueArgumentaire::cible>("cible"),
+    champ<&ManqueArgumentaire::libelle>("libelle"),
+    champ<&ManqueArgumentaire::completable>("completable"),
+};
+} // namespace
 
 std::optional<ManqueArgumentaire> ManqueArgumentaire::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ManqueArgumentaire r;
-    r.id = l.decoderTexteSouple("id");
-    r.partie = l.decoderTexteSouple("partie");
-    r.cible = l.decoderTexteSouple("cible");
-    r.libelle = l.decoderTexteSouple("libelle");
-    r.completable = l.decoderBooleenSouple("completable", false);
-    return r;
+    return lireEnregistrement(v, champsManqueArgumentaire);
 }
 
 void ManqueArgumentaire::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("partie", partie);
-    e.champ("cible", cible);
-    e.champ("libelle", libelle);
-    e.champ("completable", completable);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsManqueArgumentaire);
 }
+
+namespace {
+constexpr std::array champsParcoursArgumentaireSauve{
+    champ<&ParcoursArgumentaireSauve::id>("id"),
+    champ<&ParcoursArgumentaireSauve::creeLe>("creeLe"),
+    champ<&ParcoursArgumentaireSauve::majLe>("majLe"),
+    champ<&ParcoursArgumentaireSauve::mode>("mode"),
+    champ<&ParcoursArgumentaireSauve::partie>("partie"),
+    champ<&ParcoursArgumentaireSauve::focus>("focus"),
+    champ<&ParcoursArgumentaireSauve::etape>("etape", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.etape = l.decoderTexteSouple(cle, r.etape); }),
+    champ<&ParcoursArgumentaireSauve::sources>("sources"),
+    champ<&ParcoursArgumentaireSauve::caracteres>("caracteres"),
+    champ<&ParcoursArgumentaireSauve::reponses>("reponses", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.reponses = table<QString>(l.trouver(cle), lireTexteSouple); }),
+    champ<&ParcoursArgumentaireSauve::passees>("passees"),
+    champ<&ParcoursArgumentaireSauve::propositions>("propositions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.propositions = table<QStringList>(l.trouver(cle), [](const NoeudJSON &e) {
+    return std::optional<QStringList>(lireListeTextes(e));
+}); }),
+    champ<&ParcoursArgumentaireSauve::question>("question"),
+    champ<&ParcoursArgumentaireSauve::argumentaire>("argumentaire", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.argumentaire = valeurJSON(l, cle); }),
+    champ<&ParcoursArgumentaireSauve::manques>("manques"),
+    champ<&ParcoursArgumentaireSauve::retouches>("retouches"),
+    champ<&ParcoursArgumentaireSauve::applications>("applications", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.applications = table<ApplicationPartie>(l.trouver(cle), &ApplicationPartie::depuisJSON); }),
+    champ<&ParcoursArgumentaireSauve::jetons>("jetons"),
+    champ<&ParcoursArgumentaireSauve::demandes>("demandes"),
+    champ<&ParcoursArgumentaireSauve::demo>("demo"),
+    champ<&ParcoursArgumentaireSauve::typesAppel>("typesAppel"),
+    champ<&ParcoursArgumentaireSauve::automatique>("auto"),
+    champ<&ParcoursArgumentaireSauve::depuisAppels>("depuisAppels"),
+    champ<&ParcoursArgumentaireSauve::precisions>("precisions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.precisions = valeurJSON(l, cle); }),
+    champ<&ParcoursArgumentaireSauve::reponsesPrecisions>("reponsesPrecisions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.reponsesPrecisions = table<qint64>(l.trouver(cle), [](const NoeudJSON &e) {
+    return entierDepuisNombre(lireNombreSouple(e));
+}); }),
+    champ<&ParcoursArgumentaireSauve::grilleImportee>("grilleImportee", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.grilleImportee = valeurJSON(l, cle); }),
+    champ<&ParcoursArgumentaireSauve::decisions>("decisions", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.decisions = valeurJSON(l, cle); }),
+};
+} // namespace
 
 std::optional<ParcoursArgumentaireSauve> ParcoursArgumentaireSauve::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ParcoursArgumentaireSauve r;
-    r.id = l.decoderTexteSouple("id");
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    r.mode = l.decoderTexteSouple("mode");
-    r.partie = l.decoderTexteSouple("partie");
-    r.focus = l.decoderTexteSouple("focus");
-    r.etape = l.decoderTexteSouple("etape", r.etape);
-    r.sources = l.decoderListeTextes("sources");
-    r.caracteres = l.decoderEntierSouple("caracteres").value_or(0);
-    r.reponses = table<QString>(l.trouver("reponses"), lireTexteSouple);
-    r.passees = l.decoderListeTextes("passees");
-    r.propositions = table<QStringList>(l.trouver("propositions"), [](const NoeudJSON &e) {
-        return std::optional<QStringList>(lireListeTextes(e));
-    });
-    r.question = l.decoderEntierSouple("question").value_or(0);
-    r.argumentaire = valeurJSON(l, "argumentaire");
-    r.manques = l.decoderListeSouple<ManqueArgumentaire>("manques");
-    r.retouches = l.decoderListeTextes("retouches");
-    r.applications = table<ApplicationPartie>(l.trouver("applications"), &ApplicationPartie::depuisJSON);
-    r.jetons = l.decoderNombreSouple("jetons").value_or(0);
-    r.demandes = l.decoderEntierSouple("demandes").value_or(0);
-    r.demo = l.decoderBooleenSouple("demo", false);
-    r.typesAppel = l.decoderListeTextes("typesAppel");
-    r.automatique = l.decoderBooleenSouple("auto", false);
-    r.depuisAppels = l.decoderBooleenSouple("depuisAppels", false);
-    r.precisions = valeurJSON(l, "precisions");
-    r.reponsesPrecisions = table<qint64>(l.trouver("reponsesPrecisions"), [](const NoeudJSON &e) {
-        return entierDepuisNombre(lireNombreSouple(e));
-    });
-    r.grilleImportee = valeurJSON(l, "grilleImportee");
-    r.decisions = valeurJSON(l, "decisions");
-    return r;
+    return lireEnregistrement(v, champsParcoursArgumentaireSauve);
 }
 
 void ParcoursArgumentaireSauve::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.champ("mode", mode);
-    e.champ("partie", partie);
-    e.champ("focus", focus);
-    e.champ("etape", etape);
-    e.champ("sources", sources);
-    e.champ("caracteres", caracteres);
-    e.champ("reponses", reponses);
-    e.champ("passees", passees);
-    e.champ("propositions", propositions);
-    e.champ("question", question);
-    e.champ("argumentaire", argumentaire);
-    e.champ("manques", manques);
-    e.champ("retouches", retouches);
-    e.champ("applications", applications);
-    e.champ("jetons", jetons);
-    e.champ("demandes", demandes);
-    e.champ("demo", demo);
-    e.champ("typesAppel", typesAppel);
-    e.champ("auto", automatique);
-    e.champ("depuisAppels", depuisAppels);
-    e.champ("precisions", precisions);
-    e.champ("reponsesPrecisions", reponsesPrecisions);
-    e.champ("grilleImportee", grilleImportee);
-    e.champ("decisions", decisions);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsParcoursArgumentaireSauve);
 }
+

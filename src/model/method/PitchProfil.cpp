@@ -1,5 +1,7 @@
 #include "model/method/PitchProfil.h"
 
+#include "ground/ChampsJSON.h"
+
 std::optional<BeneficePitch> BeneficePitch::depuisJSON(const NoeudJSON &v)
 {
     if (v.IsString())
@@ -32,24 +34,25 @@ bool PitchProfil::estVide() const
     return true;
 }
 
+namespace {
+constexpr std::array champsPitchProfil{
+    champ<&PitchProfil::accroche>("accroche"),
+    champ<&PitchProfil::promesse>("promesse"),
+    champ<&PitchProfil::benefices>("benefices",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.benefices = l.decoderListeSouple<BeneficePitch>(cle);
+            r.benefices.removeIf([](const BeneficePitch &b) { return b.texte.isEmpty(); });
+        }),
+};
+} // namespace
+
 std::optional<PitchProfil> PitchProfil::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    PitchProfil p;
-    p.accroche = l.decoderTexteSouple("accroche");
-    p.promesse = l.decoderTexteSouple("promesse");
-    p.benefices = l.decoderListeSouple<BeneficePitch>("benefices");
-    p.benefices.removeIf([](const BeneficePitch &b) { return b.texte.isEmpty(); });
-    return p;
+    return lireEnregistrement(v, champsPitchProfil);
 }
 
 void PitchProfil::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("accroche", accroche);
-    e.champ("promesse", promesse);
-    e.champ("benefices", benefices);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsPitchProfil);
 }
+

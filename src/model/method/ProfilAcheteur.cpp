@@ -1,56 +1,49 @@
 #include "model/method/ProfilAcheteur.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/EcritureMethode.h"
 #include "ground/EcrivainJSON.h"
 
 using ecritureMethode::champNonVide;
 
+namespace {
+constexpr std::array champsProfilAcheteurDetecte{
+    champ<&ProfilAcheteurDetecte::levier>("levier"),
+    champ<&ProfilAcheteurDetecte::second>("second"),
+    champ<&ProfilAcheteurDetecte::preuve>("preuve"),
+};
+} // namespace
+
 std::optional<ProfilAcheteurDetecte> ProfilAcheteurDetecte::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProfilAcheteurDetecte p;
-    p.levier = l.decoderTexteSouple("levier");
-    p.second = l.decoderTexteSouple("second");
-    p.preuve = l.decoderTexteSouple("preuve");
-    return p;
+    return lireEnregistrement(v, champsProfilAcheteurDetecte);
 }
 
 void ProfilAcheteurDetecte::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("levier", levier);
-    e.champ("second", second);
-    e.champ("preuve", preuve);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProfilAcheteurDetecte);
 }
+
+namespace {
+constexpr std::array champsProfilAcheteurContact{
+    champ<&ProfilAcheteurContact::levier>("levier"),
+    champSiNonVide<&ProfilAcheteurContact::second>("second"),
+    champSiNonVide<&ProfilAcheteurContact::preuve>("preuve"),
+    champ<&ProfilAcheteurContact::date>("date"),
+    champ<&ProfilAcheteurContact::appelId>("appelId"),
+    champ<&ProfilAcheteurContact::source>("source"),
+};
+} // namespace
 
 std::optional<ProfilAcheteurContact> ProfilAcheteurContact::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ProfilAcheteurContact p;
-    p.levier = l.decoderTexteSouple("levier");
-    p.second = l.decoderTexteSouple("second");
-    p.preuve = l.decoderTexteSouple("preuve");
-    p.date = l.decoderTexteSouple("date");
-    p.appelId = l.decoderTexteOptionnel("appelId");
-    p.source = l.decoderTexteSouple("source");
-    return p;
+    return lireEnregistrement(v, champsProfilAcheteurContact);
 }
 
 void ProfilAcheteurContact::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("levier", levier);
-    champNonVide(e, "second", second);
-    champNonVide(e, "preuve", preuve);
-    e.champ("date", date);
-    e.champ("appelId", appelId);
-    e.champ("source", source);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsProfilAcheteurContact);
 }
 
 void ProfilAcheteurContact::choisirLevier(std::optional<ProfilAcheteurContact> &profil, const QString &levier,

@@ -1,28 +1,26 @@
 #include "model/method/QualificationAppel.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "ground/EcrivainJSON.h"
+
+namespace {
+constexpr std::array champsQualificationAppel{
+    champ<&QualificationAppel::item>("item"),
+    champ<&QualificationAppel::valeur>("valeur"),
+    champ<&QualificationAppel::preuve>("preuve"),
+    champ<&QualificationAppel::source>("source"),
+    champ<&QualificationAppel::tMs>("tMs"),
+};
+} // namespace
 
 std::optional<QualificationAppel> QualificationAppel::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QualificationAppel q;
-    q.item = l.decoderTexteSouple("item");
-    q.valeur = l.decoderTexteSouple("valeur");
-    q.preuve = l.decoderTexteSouple("preuve");
-    q.source = l.decoderTexteSouple("source");
-    q.tMs = l.decoderEntierSouple("tMs").value_or(0);
-    return q;
+    return lireEnregistrement(v, champsQualificationAppel);
 }
 
 void QualificationAppel::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("item", item);
-    e.champ("valeur", valeur);
-    e.champ("preuve", preuve);
-    e.champ("source", source);
-    e.champ("tMs", tMs);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQualificationAppel);
 }
+

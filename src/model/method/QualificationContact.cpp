@@ -1,35 +1,30 @@
 #include "model/method/QualificationContact.h"
 
+#include "ground/ChampsJSON.h"
+
 #include "model/method/TexteMethode.h"
 #include "ground/EcrivainJSON.h"
 
+namespace {
+constexpr std::array champsQualificationContact{
+    champ<&QualificationContact::item>("item"),
+    champ<&QualificationContact::nom>("nom"),
+    champ<&QualificationContact::valeur>("valeur"),
+    champ<&QualificationContact::preuve>("preuve"),
+    champ<&QualificationContact::date>("date"),
+    champ<&QualificationContact::appelId>("appelId"),
+    champ<&QualificationContact::source>("source"),
+};
+} // namespace
+
 std::optional<QualificationContact> QualificationContact::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    QualificationContact q;
-    q.item = l.decoderTexteSouple("item");
-    q.nom = l.decoderTexteSouple("nom");
-    q.valeur = l.decoderTexteSouple("valeur");
-    q.preuve = l.decoderTexteSouple("preuve");
-    q.date = l.decoderTexteSouple("date");
-    q.appelId = l.decoderTexteOptionnel("appelId");
-    q.source = l.decoderTexteSouple("source");
-    return q;
+    return lireEnregistrement(v, champsQualificationContact);
 }
 
 void QualificationContact::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("item", item);
-    e.champ("nom", nom);
-    e.champ("valeur", valeur);
-    e.champ("preuve", preuve);
-    e.champ("date", date);
-    e.champ("appelId", appelId);
-    e.champ("source", source);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsQualificationContact);
 }
 
 namespace qualificationContact {

@@ -1,5 +1,7 @@
 #include "model/settings/ConfigurationDepart.h"
 
+#include "ground/ChampsJSON.h"
+
 std::optional<FrameworkVente> ConfigurationDepart::frameworkEquipe() const
 {
     for (const FrameworkVente &f : frameworks) {
@@ -9,30 +11,28 @@ std::optional<FrameworkVente> ConfigurationDepart::frameworkEquipe() const
     return std::nullopt;
 }
 
+namespace {
+constexpr std::array champsConfigurationDepart{
+    champ<&ConfigurationDepart::date>("date"),
+    champ<&ConfigurationDepart::frameworks>("frameworks",
+        [](auto &r, const LecteurJSON &l, std::string_view cle) {
+            r.frameworks = l.decoderListeSouple<FrameworkVente>(cle);
+            r.frameworks.removeIf([](const FrameworkVente &f) { return f.id.isEmpty(); });
+        }),
+    champ<&ConfigurationDepart::frameworkEquipeId>("frameworkEquipeId"),
+    champ<&ConfigurationDepart::methode>("methode", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.methode = l.decoderTexteSouple(cle, r.methode); }),
+    champ<&ConfigurationDepart::idsConnus>("idsConnus"),
+    champ<&ConfigurationDepart::revoir>("revoir"),
+};
+} // namespace
+
 std::optional<ConfigurationDepart> ConfigurationDepart::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ConfigurationDepart r;
-    r.date = l.decoderTexteSouple("date");
-    r.frameworks = l.decoderListeSouple<FrameworkVente>("frameworks");
-    r.frameworks.removeIf([](const FrameworkVente &f) { return f.id.isEmpty(); });
-    r.frameworkEquipeId = l.decoderTexteSouple("frameworkEquipeId");
-    r.methode = l.decoderTexteSouple("methode", r.methode);
-    r.idsConnus = l.decoderListeTextes("idsConnus");
-    r.revoir = l.decoderBooleenSouple("revoir", false);
-    return r;
+    return lireEnregistrement(v, champsConfigurationDepart);
 }
 
 void ConfigurationDepart::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("date", date);
-    e.champ("frameworks", frameworks);
-    e.champ("frameworkEquipeId", frameworkEquipeId);
-    e.champ("methode", methode);
-    e.champ("idsConnus", idsConnus);
-    e.champ("revoir", revoir);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsConfigurationDepart);
 }
+

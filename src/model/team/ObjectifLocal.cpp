@@ -1,30 +1,26 @@
 #include "model/team/ObjectifLocal.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsObjectifLocal{
+    champ<&ObjectifLocal::id>("id"),
+    champ<&ObjectifLocal::type>("type", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.type = l.decoderTexteSouple(cle, r.type); }),
+    champ<&ObjectifLocal::cible>("cible", [](auto &r, const LecteurJSON &l, std::string_view cle) { r.cible = l.decoderNombreSouple(cle).value_or(r.cible); }),
+    champ<&ObjectifLocal::competence>("competence"),
+    champ<&ObjectifLocal::actif>("actif"),
+    champ<&ObjectifLocal::creeLe>("creeLe"),
+    champ<&ObjectifLocal::majLe>("majLe"),
+};
+} // namespace
+
 std::optional<ObjectifLocal> ObjectifLocal::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ObjectifLocal r;
-    r.id = l.decoderTexteSouple("id");
-    r.type = l.decoderTexteSouple("type", r.type);
-    r.cible = l.decoderNombreSouple("cible").value_or(r.cible);
-    r.competence = l.decoderTexteOptionnel("competence");
-    r.actif = l.decoderBooleenSouple("actif", true);
-    r.creeLe = l.decoderTexteSouple("creeLe");
-    r.majLe = l.decoderTexteSouple("majLe");
-    return r;
+    return lireEnregistrement(v, champsObjectifLocal);
 }
 
 void ObjectifLocal::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("type", type);
-    e.champ("cible", cible);
-    e.champ("competence", competence);
-    e.champ("actif", actif);
-    e.champ("creeLe", creeLe);
-    e.champ("majLe", majLe);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsObjectifLocal);
 }
+
