@@ -14,6 +14,7 @@ PAQUETS=(
   fonts-league-spartan locales libicu-dev
   libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
   libpulse-dev pulseaudio pulseaudio-utils espeak-ng sox
+  dbus-daemon gnome-keyring
 )
 
 manquants=()

@@ -42,6 +42,8 @@ public:
     void fermer();
     /// Cuts the connection without an answer (a network failure).
     void couper();
+    /// Writes bytes as they are (garbage, a head without its body...).
+    void envoyerBrut(const QByteArray &octets);
     bool ouverte() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
 private:
