@@ -5,7 +5,7 @@
 #include "ai/EnvoiMessages.h"
 #include "ai/ErreursIA.h"
 #include "ai/LectureJSON.h"
-#include "ai/MoteurIA.h"
+#include "engine/OperationsAppel.h"
 #include "ai/ReponseDemo.h"
 #include "ai/SourcesIA.h"
 #include "engine/Catalogue.h"
@@ -77,7 +77,7 @@ void TacheIA::executer()
         if (v.store)
             chargerMoteurPourTache(*v.moteur, *v.store, m_payload, m_appelId, guide);
         try {
-            m_payload = moteurIA::payloadLive(*v.moteur, m_payload);
+            m_payload = moteur::payloadLive(*v.moteur, m_payload);
         } catch (const std::exception &) {
             // The task runs with the payload it was given.
         }
@@ -87,7 +87,7 @@ void TacheIA::executer()
     m_modele = v.catalogue ? modelePourTache(m_modeleDemande, m_tache, *v.catalogue, reglages)
                            : (m_modeleDemande.isEmpty() ? reglages.analyse : m_modeleDemande);
     try {
-        moteurIA::requete(*v.moteur, m_tache, m_payload, m_modele, true);
+        moteur::requete(*v.moteur, m_tache, m_payload, m_modele, true);
     } catch (...) {
         return echouer(std::current_exception());
     }

@@ -3,6 +3,7 @@
 #include "ai/LectureFlux.h"
 #include "ai/LectureJSON.h"
 #include "ai/MoteurIA.h"
+#include "engine/OperationsAppel.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -128,7 +129,7 @@ QNetworkRequest EnvoiMessages::preparerRequete(QByteArray &corps)
         requete.setUrl(url);
         // The user's key never goes to a relay: the relay holds its own.
     } else {
-        JSONValeur body = moteurIA::requete(*m_v.moteur, m_tache, m_payload, m_modele, m_avecFormat).corps;
+        JSONValeur body = moteur::requete(*m_v.moteur, m_tache, m_payload, m_modele, m_avecFormat).corps;
         body.definirValeur(JSONValeur(true), QStringLiteral("stream"));
         if (m_repli)
             body.definirValeur(JSONValeur(QStringLiteral("default")), QStringLiteral("fallbacks"));

@@ -1,8 +1,8 @@
 #include "ai/ErreursIA.h"
 
-#include "ai/Marques.h"
 #include "ai/EcritureJSON.h"
 #include "engine/ErreurMoteur.h"
+#include "engine/TextesNeutres.h"
 
 #include <QCoreApplication>
 
@@ -76,7 +76,7 @@ QString messageHTTP(int statut, const QString &message, bool viaRelais)
     if (statut >= 500 && statut <= 599)
         return tr("Zivel est très demandé. Réessayez dans un instant.");
     const QString propre = retirerBlancs(message);
-    if (!propre.isEmpty() && !nommeUneMarque(propre))
+    if (!propre.isEmpty() && !motifFournisseurs().match(propre).hasMatch())
         return propre;
     return tr("La demande a échoué. Réessayez dans un instant.");
 }

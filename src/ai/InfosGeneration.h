@@ -4,18 +4,14 @@
 // read back after a task: the source, the model, how fast the first text
 // came, the token figures and the prompt the backend reports.
 
+#include "engine/TextesNeutres.h" // SourceIA: relay, own key, demo, backend
+
 #include <QMap>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-enum class SourceIA {
-    Relais, ///< the user's relay server
-    Cle,    ///< the provider, with the user's own key
-    Demo,   ///< canned answers, no network
-    Cloud,  ///< the hosted backend
-};
 
 QString texteSourceIA(SourceIA s);
 std::optional<SourceIA> sourceIADepuisTexte(const QString &texte);

@@ -3,7 +3,8 @@
 #include "ai/ChoixModele.h"
 #include "ai/ErreursIA.h"
 #include "ai/LectureJSON.h"
-#include "ai/MoteurIA.h"
+#include "engine/OperationsAnalyse.h"
+#include "engine/OperationsAppel.h"
 #include "engine/Moteur.h"
 #include "ground/DocumentJSON.h"
 #include "ground/Graphemes.h"
@@ -62,8 +63,8 @@ void ReponseDemo::demarrer()
     m_etapes = analyse ? 10 : 5;
     m_dureeMs = analyse ? 1800 : 600;
     try {
-        m_reponse = analyse ? moteurIA::analyseDemo(m_moteur, appelPourDemo(m_payload, m_store))
-                            : moteurIA::reponseTache(m_moteur, m_tache, m_payload);
+        m_reponse = analyse ? moteur::analyseDemo(m_moteur, appelPourDemo(m_payload, m_store))
+                            : moteur::reponseTache(m_moteur, m_tache, m_payload);
     } catch (const ErreurMoteur &e) {
         return finir(std::nullopt, std::make_exception_ptr(ErreurClaude(e.description())));
     } catch (...) {

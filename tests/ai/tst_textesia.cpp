@@ -4,8 +4,8 @@
 #include "ai/EcritureJSON.h"
 #include "ai/ErreursIA.h"
 #include "ai/FluxZivel.h"
-#include "ai/Marques.h"
 #include "engine/ErreurMoteur.h"
+#include "engine/TextesNeutres.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, texte);
         QFETCH(bool, trouve);
-        QCOMPARE(nommeUneMarque(texte), trouve);
+        QCOMPARE(motifFournisseurs().match(texte).hasMatch(), trouve);
     }
 
     void neutraliseur_data()

@@ -21,7 +21,6 @@ QByteArray raison(int statut)
     case 429: return "Too Many Requests";
     case 413: return "Payload Too Large";
     case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
     case 529: return "Overloaded";
     default: return "Status";
     }
