@@ -31,6 +31,7 @@
 #include "store/AlerteSauvegarde.h"
 #include "toasts/Toasts.h"
 #include "ai/ClientIA.h"
+#include "app/CanalFonctionCloud.h"
 #include "ai/SourcesIA.h"
 
 #include <QCoreApplication>

@@ -37,6 +37,7 @@ class ServicesBureau;
 class AlerteSauvegarde;
 class Store;
 class AnnulationEcosysteme;
+class CanalFonctionCloud;
 class ClientIA;
 class QNetworkAccessManager;
 class SourcesIA;
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
     std::unique_ptr<QNetworkAccessManager> m_sessionIA;
     std::unique_ptr<SourcesIA> m_sourcesIA;
+    std::unique_ptr<CanalFonctionCloud> m_canalIA;
     std::unique_ptr<ClientIA> m_clientIA;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;

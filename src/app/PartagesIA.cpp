@@ -4,6 +4,7 @@
 #include "app/Partages.h"
 
 #include "ai/ClientIA.h"
+#include "app/CanalFonctionCloud.h"
 #include "ai/EnvoiMessages.h"
 #include "ai/SourcesIA.h"
 #include "engine/Catalogue.h"
@@ -41,6 +42,8 @@ ClientIA &Partages::clientIA()
 {
     if (!m_clientIA) {
         SourcesIA &sources = sourcesIA();
+        // The account is not built yet: no signed-in backend client to hand over.
+        m_canalIA = std::make_unique<CanalFonctionCloud>([] { return nullptr; });
         ClientIA::Voisins v;
         v.reseau = m_sessionIA.get();
         v.horloge = &HorlogeSysteme::partagee();
@@ -48,6 +51,7 @@ ClientIA &Partages::clientIA()
         v.catalogue = &Catalogue::partage();
         v.store = &store();
         v.sources = &sources;
+        v.cloud = m_canalIA.get();
         v.lireCle = [](const QString &) { return QString(); };
         v.urlMessages = EnvoiMessages::urlMessagesAnthropic();
         v.appelGuideEnCours = [] { return false; };

@@ -1,14 +1,18 @@
-// The backend AI call against a server on 127.0.0.1 playing the backend's
-// function "claude": the request, the model and prompt headers, the stream's
-// endings, the retries of a refused opening with their waits, the time
-// limits, the reports, and the latency measured across attempts.
+// The backend AI call through the backend client, against the local backend
+// on 127.0.0.1 playing the function "claude": the request, the model and
+// prompt headers, the stream's endings, the retries of a refused opening
+// with their waits, the time limits, the reports, and the latency measured
+// across attempts.
 
-#include "CanalHttpTest.h"
-#include "FluxReponse.h"
-#include "HorlogeManuelle.h"
 #include "ai/AppelCloud.h"
 #include "ai/ErreursIA.h"
-#include "support/ServeurHttpLocal.h"
+#include "ai/FluxReponse.h"
+#include "ai/HorlogeManuelle.h"
+#include "app/CanalFonctionCloud.h"
+#include "cloud/ClientSupabase.h"
+#include "support/BackendLocal.h"
+
+#include <QJsonDocument>
 
 #include <QTest>
 #include <QTimer>
@@ -27,11 +31,22 @@ class TestAppelCloud : public QObject
 
     using Gestion = std::function<void(const RequeteHttp &, std::shared_ptr<ReponseHttp>)>;
 
+    struct Rapport
+    {
+        QString source;
+        QString message;
+        JSONValeur details;
+    };
+
     struct Banc
     {
         HorlogeManuelle horloge;
-        ServeurHttpLocal serveur;
-        std::unique_ptr<CanalHttpTest> canal;
+        kvtest::BackendLocal backend;
+        MemoireSession stockage;
+        std::unique_ptr<ClientSupabase> client;
+        std::unique_ptr<CanalFonctionCloud> canal;
+        QList<Rapport> rapports;
+        QList<RequeteHttp> requetes;
         QList<Gestion> reponses;
         QList<std::shared_ptr<ReponseHttp>> ouvertes;
         QList<JSONValeur> partiels;
@@ -40,16 +55,37 @@ class TestAppelCloud : public QObject
         bool fini = false;
         std::unique_ptr<AppelCloud> appel;
 
-        Banc()
+        explicit Banc(bool connecte = true)
         {
-            serveur.demarrer();
-            canal = std::make_unique<CanalHttpTest>(serveur.url());
-            serveur.definirGestionnaire([this](const RequeteHttp &req, std::shared_ptr<ReponseHttp> r) {
+            backend.demarrer();
+            backend.ajouterCompte({QStringLiteral("u1"), QStringLiteral("ana@exemple.fr"), QStringLiteral("secret-ana-1"), {}});
+            ConfigCloud config;
+            config.supabaseUrl = QUrl(backend.url());
+            config.anonKey = QStringLiteral("cle-publique");
+            client = ClientSupabase::creer(config, stockage);
+            canal = std::make_unique<CanalFonctionCloud>(
+                [this] { return client.get(); },
+                [this](const QString &source, const QString &message, const JSONValeur::Objet &details) {
+                    rapports.append({source, message, JSONValeur(details)});
+                });
+            backend.avant = [this](const RequeteHttp &req, std::shared_ptr<ReponseHttp> r) {
+                if (!req.chemin.startsWith("/functions/v1/claude"))
+                    return false;
+                requetes << req;
                 ouvertes << r;
-                const qsizetype n = serveur.requetes().size() - 1;
                 if (!reponses.isEmpty())
-                    reponses[std::min(n, reponses.size() - 1)](req, r);
-            });
+                    reponses[std::min(requetes.size() - 1, reponses.size() - 1)](req, r);
+                return true;
+            };
+            if (connecte) {
+                const QJsonObject jetons = backend.emettreJetons(QStringLiteral("u1"));
+                const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+                auto s = SessionAuth::depuisReponseJeton(
+                    *JSONValeur::depuisDonnees(QJsonDocument(jetons).toJson(QJsonDocument::Compact)), std::nullopt,
+                    maintenant);
+                s->expireLe = maintenant.addSecs(3600);
+                client->installerSession(*s, ClientSupabase::Evenement::Connexion);
+            }
         }
         void lancer(const QString &tache, std::optional<QString> appelId = std::nullopt)
         {
@@ -84,7 +120,7 @@ class TestAppelCloud : public QObject
     static Gestion refus(int statut, const QByteArray &code, QList<QPair<QByteArray, QByteArray>> entetes = {})
     {
         return [=](const RequeteHttp &, std::shared_ptr<ReponseHttp> r) {
-            r->repondre(statut, R"({"code":")" + code + R"(","message":"Message du serveur )" + code + R"("})",
+            r->repondre(statut, R"({"error":{"type":")" + code + R"(","message":"Message du serveur"}})",
                         "application/json", entetes);
         };
     }
@@ -92,13 +128,12 @@ class TestAppelCloud : public QObject
 private Q_SLOTS:
     void sansSession()
     {
-        Banc b;
-        b.canal->session = false;
+        Banc b(false);
         b.lancer(QStringLiteral("analyse"));
         QVERIFY(b.fini);
         QCOMPARE(*b.erreur, ErreurSouffleur(QStringLiteral("session"), 401, QStringLiteral("Connectez-vous pour utiliser Zivel.")));
         QTest::qWait(20);
-        QCOMPARE(b.serveur.requetes().size(), 0);
+        QCOMPARE(b.backend.serveur.requetes().size(), 0);
     }
 
     void reponseEtFaits()
@@ -113,11 +148,13 @@ private Q_SLOTS:
                                       QMap<QString, qint64>{{QStringLiteral("input_tokens"), 12}, {QStringLiteral("output_tokens"), 40}}};
         QCOMPARE(b.resultat->infos, attendu);
         QCOMPARE(b.partiels.last(), b.resultat->reponse);
-        const RequeteHttp &req = b.serveur.requetes()[0];
+        const RequeteHttp &req = b.requetes[0];
         QCOMPARE(req.chemin, QByteArray("/functions/v1/claude"));
+        QVERIFY(req.entete("authorization").startsWith("Bearer "));
+        QCOMPARE(req.entete("accept"), QByteArray("text/event-stream"));
         QCOMPARE(req.corps, QByteArray(R"({"appelId":"ap_1","payload":{"a":"x/y"},"tache":"framework_depuis_texte"})"));
-        QCOMPARE(b.canal->delais, QList<int>{300000});
-        QVERIFY(b.canal->rapports.isEmpty());
+        QCOMPARE(AppelCloud::delaiRequeteMs(QStringLiteral("framework_depuis_texte")), 300000);
+        QVERIFY(b.rapports.isEmpty());
     }
 
     void finsDeFlux_data()
@@ -149,13 +186,13 @@ private Q_SLOTS:
         }
         QCOMPARE(b.erreur->type(), type);
         QCOMPARE(b.erreur->statut(), statut);
-        QCOMPARE(b.serveur.requetes().size(), 1);
+        QCOMPARE(b.requetes.size(), 1);
         const bool signale = statut == 529;
-        QCOMPARE(b.canal->rapports.size(), signale ? 1 : 0);
+        QCOMPARE(b.rapports.size(), signale ? 1 : 0);
         if (signale) {
-            QCOMPARE(b.canal->rapports[0].source, QStringLiteral("relais_claude"));
-            QCOMPARE(b.canal->rapports[0].message, QStringLiteral("Flux coupé : overloaded_error"));
-            QCOMPARE(b.canal->rapports[0].details.valeur(QStringLiteral("appel_id")), std::optional<JSONValeur>(JSONValeur()));
+            QCOMPARE(b.rapports[0].source, QStringLiteral("relais_claude"));
+            QCOMPARE(b.rapports[0].message, QStringLiteral("Flux coupé : overloaded_error"));
+            QCOMPARE(b.rapports[0].details.valeur(QStringLiteral("appel_id")), std::optional<JSONValeur>(JSONValeur()));
         }
     }
 
@@ -181,16 +218,19 @@ private Q_SLOTS:
         b.reponses = {refus(429, "rate_limit_error", entetes)};
         b.lancer(tache);
         for (int i = 0; i < attentes.size(); ++i) {
-            QTRY_COMPARE(b.serveur.requetes().size(), i + 1);
+            QTRY_COMPARE(b.requetes.size(), i + 1);
             QTRY_VERIFY(b.horloge.prochaine().has_value());
             QCOMPARE(*b.horloge.prochaine(), attentes[i]);
             b.horloge.avancer(attentes[i]);
         }
         QTRY_VERIFY(b.fini);
-        QCOMPARE(b.serveur.requetes().size(), attentes.size() + 1);
-        QCOMPARE(*b.erreur, ErreurSouffleur(QStringLiteral("rate_limit_error"), 429,
-                                            QStringLiteral("Message du serveur rate_limit_error")));
-        QVERIFY(b.canal->rapports.isEmpty());
+        QCOMPARE(b.requetes.size(), attentes.size() + 1);
+        // The backend client's own sentence for the code reaches the user.
+        QCOMPARE(b.erreur->type(), QStringLiteral("rate_limit_error"));
+        QCOMPARE(b.erreur->statut(), 429);
+        QVERIFY(!b.erreur->message().isEmpty());
+        QVERIFY(b.erreur->message() != QStringLiteral("Message du serveur"));
+        QVERIFY(b.rapports.isEmpty());
     }
 
     void refusSignale()
@@ -200,15 +240,15 @@ private Q_SLOTS:
         b.lancer(QStringLiteral("brief"), QString());
         QTRY_VERIFY(b.fini);
         QCOMPARE(b.erreur->type(), QStringLiteral("erreur_interne"));
-        QCOMPARE(b.serveur.requetes()[0].corps, QByteArray(R"({"payload":{"a":"x/y"},"tache":"brief"})"));
-        QCOMPARE(b.canal->rapports.size(), 1);
-        QCOMPARE(b.canal->rapports[0].message, QStringLiteral("claude : erreur_interne (500)"));
-        QCOMPARE(b.canal->rapports[0].details,
+        QCOMPARE(b.requetes[0].corps, QByteArray(R"({"payload":{"a":"x/y"},"tache":"brief"})"));
+        QCOMPARE(b.rapports.size(), 1);
+        QCOMPARE(b.rapports[0].message, QStringLiteral("claude : erreur_interne (500)"));
+        QCOMPARE(b.rapports[0].details,
                  JSONValeur::objet({{QStringLiteral("tache"), QStringLiteral("brief")},
                                     {QStringLiteral("type"), QStringLiteral("erreur_interne")},
                                     {QStringLiteral("statut"), 500},
                                     {QStringLiteral("appel_id"), QString()}}));
-        QCOMPARE(b.canal->delais, QList<int>{150000});
+        QCOMPARE(AppelCloud::delaiRequeteMs(QStringLiteral("brief")), 150000);
     }
 
     void latenceSurPlusieursTentatives()
@@ -219,7 +259,7 @@ private Q_SLOTS:
                           // The first attempt fails 3 s in.
                           QTimer::singleShot(0, [&b, r] {
                               b.horloge.avancer(3000);
-                              r->repondre(529, R"({"code":"overloaded_error","message":"Plein"})");
+                              r->repondre(529, R"({"error":{"type":"overloaded_error","message":"Plein"}})");
                           });
                       },
                       [&seconde](const RequeteHttp &, std::shared_ptr<ReponseHttp> r) {
@@ -249,7 +289,7 @@ private Q_SLOTS:
         QTRY_VERIFY(enDirect.fini);
         QCOMPARE(*enDirect.erreur, ErreurSouffleur(QStringLiteral("delai_depasse"), 0,
                                                    QStringLiteral("Zivel met trop de temps à répondre. Réessayez.")));
-        QVERIFY(enDirect.canal->rapports.isEmpty());
+        QVERIFY(enDirect.rapports.isEmpty());
 
         Banc b;
         b.reponses = {flux(fluxTest::debut() + fluxTest::delta(QStringLiteral("{\"resume\":\"B")), {}, false)};
@@ -262,10 +302,10 @@ private Q_SLOTS:
             QTest::qWait(5);
         }
         QCOMPARE(b.erreur->type(), QStringLiteral("delai_depasse"));
-        QCOMPARE(b.canal->rapports.size(), 1);
-        QCOMPARE(b.canal->rapports[0].message, QStringLiteral("Délai dépassé : sansProgres"));
-        QCOMPARE(b.canal->rapports[0].details.valeur(QStringLiteral("texte_recu")), std::optional<JSONValeur>(true));
-        QCOMPARE(b.canal->rapports[0].details.valeur(QStringLiteral("appel_id")), std::optional<JSONValeur>(QStringLiteral("ap_9")));
+        QCOMPARE(b.rapports.size(), 1);
+        QCOMPARE(b.rapports[0].message, QStringLiteral("Délai dépassé : sansProgres"));
+        QCOMPARE(b.rapports[0].details.valeur(QStringLiteral("texte_recu")), std::optional<JSONValeur>(true));
+        QCOMPARE(b.rapports[0].details.valeur(QStringLiteral("appel_id")), std::optional<JSONValeur>(QStringLiteral("ap_9")));
     }
 
     void fluxCoupeEtAnnulation()
@@ -280,8 +320,8 @@ private Q_SLOTS:
         QTRY_VERIFY(b.fini);
         QCOMPARE(b.erreur->type(), QStringLiteral("flux_coupe"));
         QCOMPARE(b.erreur->statut(), 0);
-        QCOMPARE(b.serveur.requetes().size(), 1);
-        QVERIFY(b.canal->rapports.isEmpty());
+        QCOMPARE(b.requetes.size(), 1);
+        QVERIFY(b.rapports.isEmpty());
 
         Banc a;
         a.reponses = {flux(fluxTest::debut() + fluxTest::delta(QStringLiteral("{\"resume\":\"x\"")), {}, false)};
