@@ -11,8 +11,8 @@ PAQUETS=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtquick-shapes
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
-  fonts-league-spartan locales libicu-dev
-  libxcb1-dev libxcb-keysyms1-dev xvfb xdotool
+  fonts-league-spartan fonts-inter locales libicu-dev
+  libxcb1-dev libxcb-keysyms1-dev xvfb xauth xdotool
   libpulse-dev pulseaudio pulseaudio-utils espeak-ng sox
   dbus-daemon gnome-keyring
 )

@@ -4,6 +4,8 @@
 #include "app/navigation/Navigation.h"
 #include "app/system/ModesOutilles.h"
 
+#include <QCoreApplication>
+
 ActionsMenus::ActionsMenus(CommandesApp &commandes, Navigation &navigation, LiensServices &liens, Actions actions,
                            QProcessEnvironment environnement, QObject *parent)
     : QObject(parent)
@@ -38,6 +40,14 @@ void ActionsMenus::pageOuAide(const Ecran &page, const QString &tache)
         m_actions.lancerAide(tache, QString());
 }
 
+void ActionsMenus::annoncer(const QString &message)
+{
+    // A command whose feature is not there yet says so, rather than doing
+    // nothing.
+    if (m_actions.informer)
+        m_actions.informer(message);
+}
+
 void ActionsMenus::executer(CommandesApp::Commande commande)
 {
     auto faire = [](const std::function<void()> &f) {
@@ -60,7 +70,11 @@ void ActionsMenus::executer(CommandesApp::Commande commande)
         allerEtAfficher(Ecran::nouvelAppel());
         break;
     case CommandesApp::AfficherZivel:
-        faire(m_actions.basculerSouffleur);
+        if (m_actions.basculerSouffleur)
+            m_actions.basculerSouffleur();
+        else
+            annoncer(QCoreApplication::translate("ActionsMenus",
+                                                 "Le panneau de Zivel arrive dans une prochaine version de Korvalis."));
         break;
     case CommandesApp::RevenirAppel:
         allerEtAfficher(Ecran::enAppel());
@@ -104,6 +118,9 @@ void ActionsMenus::executer(CommandesApp::Commande commande)
         faire(m_actions.afficherFenetre);
         if (m_actions.ouvrirPriseEnMain)
             m_actions.ouvrirPriseEnMain(!ModesOutilles::actif(m_environnement, ModesOutilles::accompagnement()));
+        else
+            annoncer(QCoreApplication::translate("ActionsMenus",
+                                                 "La prise en main arrive dans une prochaine version de Korvalis."));
         break;
     case CommandesApp::VideoDemo:
         faire(m_actions.afficherFenetre);

@@ -52,6 +52,8 @@ private:
     void allerEtAfficher(const class Ecran &page);
     /// ⌘1, ⌘2, ⌘3: the page, or the in-call help while the hot keys are held.
     void pageOuAide(const class Ecran &page, const QString &tache);
+    /// A toast that tells the feature of a command is not there yet.
+    void annoncer(const QString &message);
 
     CommandesApp &m_commandes;
     Navigation &m_navigation;

@@ -26,6 +26,7 @@
 #include "platform/ServicesBureauQt.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
+#include "ui/composants/LiensComposants.h"
 #include "ui/AccesNavigation.h"
 #include "store/AnnulationEcosysteme.h"
 #include "store/AlerteSauvegarde.h"
@@ -86,6 +87,12 @@ Navigation &Partages::navigation()
         m_navigation = std::make_unique<Navigation>(nullptr);
         // The back button of every page header goes through it.
         AccesNavigation::definirRetour([this] { m_navigation->revenir(); });
+        // The contact card's name and the objection row's "Travailler".
+        LiensComposants &liens = LiensComposants::partages();
+        liens.ouvrirContact = [this](const QString &id) { m_navigation->aller(Ecran::ficheContact(id)); };
+        liens.ouvrirObjection = [this](const QString &, const QString &) {
+            m_navigation->aller(Ecran::monOffre(QStringLiteral("objections")));
+        };
     }
     return *m_navigation;
 }

@@ -6,6 +6,7 @@
 #include "cloud/JournalCloud.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -188,6 +189,9 @@ ClientSupabase::ClientSupabase(const ConfigCloud &config, StockageSession &stock
     m_reseau->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_reseau->setAutoDeleteReplies(false);
     m_session = m_stockage.sessionCourante();
+    // Sign-in pages open in the user's browser: this system has no in-app sheet.
+    ouvrirDansNavigateur = [](const QUrl &adresse) { return QDesktopServices::openUrl(adresse); };
+    choisirNavigateur = [] { return NavigateurAuth::Navigateur; };
 }
 
 ClientSupabase::~ClientSupabase()

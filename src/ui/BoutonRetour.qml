@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 // previous page of the history.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property string libelle: Formats.texte("Retour")
 
     hoverEnabled: true

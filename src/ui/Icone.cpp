@@ -113,6 +113,28 @@ void ajouterSymbolesCoque(QHash<QString, Forme> &t)
     t.insert("arrow.down.circle.fill", {{}, cercle({12, 12}, 10), fleche, {}});
 }
 
+/// The symbols of the form controls and of the shared rows and cards.
+void ajouterSymbolesComposants(QHash<QString, Forme> &t)
+{
+    QPainterPath croix = ligne({{8.5, 8.5}, {15.5, 15.5}});
+    croix.addPath(ligne({{15.5, 8.5}, {8.5, 15.5}}));
+    t.insert("xmark.circle.fill", {{}, cercle({12, 12}, 10), croix, {}});
+    QPainterPath question = svg("M9.2 9.4a2.9 2.9 0 1 1 4.2 2.6c-.9.5-1.4 1.1-1.4 2.1v.6");
+    t.insert("questionmark.circle", {unir({cercle({12, 12}, 9), question}), cercle({12, 17.3}, 1.1), {}, {}});
+    t.insert("exclamationmark.circle",
+             {unir({cercle({12, 12}, 9), ligne({{12, 7.5}, {12, 13}})}), cercle({12, 16.5}, 1.1), {}, {}});
+    QPainterPath triangle = svg("M10.3 4.2a2 2 0 0 1 3.4 0l7.6 13.3a2 2 0 0 1-1.7 3H4.4a2 2 0 0 1-1.7-3z");
+    t.insert("exclamationmark.triangle",
+             {unir({triangle, ligne({{12, 9}, {12, 13.5}})}), cercle({12, 17}, 1.1), {}, {}});
+    QPainterPath camera;
+    camera.addRoundedRect(QRectF(2.5, 6.5, 13, 11), 2.5, 2.5);
+    camera.addPath(svg("M15.5 10.5l6-3.5v10l-6-3.5"));
+    t.insert("video", {camera, {}, {}, {}});
+    QPainterPath inconnu = cercle({12, 12}, 9.5);
+    inconnu.addPath(svg("M9.6 9.6a2.5 2.5 0 1 1 3.6 2.2c-.8.4-1.2.9-1.2 1.8v.5"));
+    t.insert("person.crop.circle.badge.questionmark", {inconnu, cercle({12, 17}, 1.1), {}, {}});
+}
+
 const QHash<QString, Forme> &formes()
 {
     static const QHash<QString, Forme> table = [] {
@@ -192,6 +214,7 @@ const QHash<QString, Forme> &formes()
         trombone.lineTo(10.5, 8);
         t.insert("paperclip", {trombone, {}, {}, {}});
         ajouterSymbolesCoque(t);
+        ajouterSymbolesComposants(t);
         return t;
     }();
     return table;

@@ -1,6 +1,7 @@
 #include "ui/Polices.h"
 
 #include "ui/Theme.h"
+#include "ui/composants/PoliceInterface.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@ std::optional<FacePolice> enregistrerFichier(const QString &chemin)
 
 bool enregistrerPolices(const QString &dossier)
 {
+    enregistrerPoliceInterface(dossier + QStringLiteral("/Interface"));
     Roles &r = roles();
     if (r.lourde && r.legere)
         return false;

@@ -3,13 +3,18 @@ import Korvalis.Ui
 import QtQuick.Controls.Basic
 
 // A small popover under the control that opens it, its arrow on the control's
-// bottom edge. Clicking elsewhere or pressing Escape closes it.
+// bottom edge, or beside it, its arrow on the control's trailing edge.
+// Clicking elsewhere or pressing Escape closes it.
 Popup {
     id: popover
     property real largeurMin: 0
+    /// Opens beside the control (to its right) rather than under it.
+    property bool aCote: false
+    /// Where the arrow points along the leading edge, when beside.
+    property real hauteurFleche: 22
 
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? parent.height + 9 : 0
+    x: parent ? (aCote ? parent.width + 9 : Math.round((parent.width - width) / 2)) : 0
+    y: parent ? (aCote ? 0 : parent.height + 9) : 0
     padding: 0
     modal: false
     focus: true
@@ -45,18 +50,18 @@ Popup {
             width: 12
             height: 12
             rotation: 45
-            x: Math.round(parent.width / 2 - width / 2)
-            y: -6
+            x: popover.aCote ? -6 : Math.round(parent.width / 2 - width / 2)
+            y: popover.aCote ? Math.round(popover.hauteurFleche - height / 2) : -6
             color: Theme.surface
             border.width: 1
             border.color: Theme.filet
             z: -1
         }
         Rectangle {
-            width: 16
-            height: 8
-            x: Math.round(parent.width / 2 - width / 2)
-            y: 1
+            width: popover.aCote ? 8 : 16
+            height: popover.aCote ? 16 : 8
+            x: popover.aCote ? 1 : Math.round(parent.width / 2 - width / 2)
+            y: popover.aCote ? Math.round(popover.hauteurFleche - height / 2) : 1
             color: Theme.surface
         }
     }

@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 // square, capsule, full-width and glow forms.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property int variante: VarianteBouton.Principal
     property int taille: TailleBouton.Normal
     property bool pleineLargeur: false

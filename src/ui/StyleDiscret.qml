@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 // A quiet text button that only shows a capsule while the pointer is over it.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property bool pleineLargeur: false
     property string icone: ""
 

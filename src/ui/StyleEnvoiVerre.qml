@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 // action is available, grey otherwise.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     /// The action is available.
     property bool actif: enabled
     property string icone: "arrow.up"

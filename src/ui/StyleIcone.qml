@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 // A circular icon-only button.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property real taille: 30
     property string icone: ""
     property string aide: ""

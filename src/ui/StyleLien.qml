@@ -5,6 +5,8 @@ import QtQuick.Templates as T
 // A blue text link, optionally followed by an arrow that slides right under the pointer.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property bool fleche: false
     property real taille: 13
     property string icone: ""

@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 // darkens while pressed. The caller gives the content as `contentItem`.
 T.Button {
     id: ligne
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: ligne; rayon: ligne.rayon }
     property real rayon: 7
 
     CorpsLigne {

@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 // The red capsule of destructive actions.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property bool petit: false
     property bool pleineLargeur: false
     property string icone: ""

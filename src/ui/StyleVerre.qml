@@ -10,6 +10,8 @@ import QtQuick.Templates as T
 // task runs.
 T.Button {
     id: bouton
+    // The keyboard focus, shown only when it came from the keyboard.
+    AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
     property int genre: GenreVerre.Bleu
     property bool petit: false
     property bool enCours: false

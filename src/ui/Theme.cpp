@@ -1,6 +1,7 @@
 #include "ui/Theme.h"
 
 #include "ui/Couleurs.h"
+#include "ui/composants/PoliceInterface.h"
 #include "ui/Polices.h"
 #include "toasts/Toasts.h"
 
@@ -175,7 +176,7 @@ QFont policeDe(const FacePolice &face, qreal taille)
 
 QFont Theme::police(qreal taille, int poids)
 {
-    return policeDe(FacePolice{QFont().family(), QFont::Weight(poids)}, taille);
+    return policeDe(FacePolice{familleInterface(), QFont::Weight(poids)}, taille);
 }
 
 

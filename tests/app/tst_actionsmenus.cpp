@@ -17,10 +17,11 @@ struct Banc
     Navigation navigation{nullptr};
     LiensServices liens;
     QStringList faits;
+    QStringList messages;
     bool raccourcis = false;
     std::unique_ptr<ActionsMenus> actions;
 
-    explicit Banc(QProcessEnvironment env = {})
+    explicit Banc(QProcessEnvironment env = {}, bool complet = true)
     {
         ActionsMenus::Actions a;
         auto noter = [this](const QString &nom) { return [this, nom] { faits.append(nom); }; };
@@ -33,7 +34,11 @@ struct Banc
         a.demanderFocusZivel = noter("focusZivel");
         a.ouvrirPriseEnMain = [this](bool persister) { faits.append(persister ? "priseEnMain" : "priseEnMain!"); };
         a.ouvrirVideoDemo = noter("video");
-        a.informer = [this](const QString &) { faits.append("toast"); };
+        a.informer = [this](const QString &m) { faits.append("toast"); messages.append(m); };
+        if (!complet) {
+            a.basculerSouffleur = nullptr;
+            a.ouvrirPriseEnMain = nullptr;
+        }
         actions = std::make_unique<ActionsMenus>(commandes, navigation, liens, a, env);
     }
     void choisir(Commande c) { commandes.commande(c)->declencher(); }
@@ -123,6 +128,21 @@ private slots:
         QCOMPARE(b.faits, (QStringList{"misesAJour", "souffleur", "quitter", "fenetre", "video", "fenetre",
                                        "priseEnMain"}));
         QCOMPARE(b.navigation.ecran(), Ecran::aujourdhui());
+    }
+
+    void commandesSansFonctionLeDisent()
+    {
+        // Until the prompter panel and the getting-started checklist exist, their
+        // commands say that they are coming instead of doing nothing.
+        Banc b({}, false);
+        b.choisir(CommandesApp::AfficherZivel);
+        b.choisir(CommandesApp::PriseEnMain);
+        QCOMPARE(b.faits, (QStringList{"toast", "fenetre", "toast"}));
+        QCOMPARE(b.messages.size(), 2);
+        for (const QString &m : b.messages)
+            QVERIFY2(m.contains("prochaine version"), qPrintable(m));
+        QVERIFY(b.messages[0].contains("Zivel"));
+        QVERIFY(b.messages[1].contains("prise en main"));
     }
 
     void priseEnMainSansPersistanceEnModeOutille()

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void annulation();
     void coupureAvantReponseSansRenvoiCache();
     void lectureAnonymeSansSession();
+    void jetonJamaisHorsDuBackendNiCookie();
     void upsertEnTetesEtRequete();
     void fluxRenduDesLaTete();
     void fluxRefusPuisRafraichi();
@@ -554,6 +555,51 @@ void TestClientSupabase::lectureAnonymeSansSession()
     const RequeteHttp &req = b.backend.serveur.requetes().first();
     QCOMPARE(req.methode + ' ' + req.chemin, QByteArray("GET /functions/v1/etat"));
     QCOMPARE(req.entete("authorization"), QByteArray("Bearer cle-publique"));
+}
+
+void TestClientSupabase::jetonJamaisHorsDuBackendNiCookie()
+{
+    BancCloud b;
+    b.connecter(QStringLiteral("u1"));
+    ServeurHttpLocal ailleurs; // another origin: another port
+    QVERIFY(ailleurs.demarrer());
+    ailleurs.definirGestionnaire([](const RequeteHttp &, std::shared_ptr<ReponseHttp> rep) { rep->repondre(200, "{}"); });
+    b.backend.avant = [&](const RequeteHttp &r, std::shared_ptr<ReponseHttp> rep) {
+        if (r.chemin.startsWith("/rest/v1/ailleurs")) {
+            rep->repondre(307, QByteArray(), "text/plain",
+                          {{"Location", ailleurs.url(QStringLiteral("/vol")).toString().toLatin1()}});
+            return true;
+        }
+        if (r.chemin.startsWith("/functions/v1/ici")) {
+            rep->repondre(307, QByteArray(), "text/plain", {{"Location", "/functions/v1/cookie"}});
+            return true;
+        }
+        if (r.chemin.startsWith("/functions/v1/cookie")) {
+            rep->repondre(200, "{}", "application/json", {{"Set-Cookie", "suivi=1; Path=/"}});
+            return true;
+        }
+        return false;
+    };
+    // A read carrying the user's token, sent elsewhere: not followed.
+    const auto r = attendre<JSONValeur>([&](auto rappel) {
+        return b.client->lireTable(QStringLiteral("ailleurs"), QStringLiteral("*"), {}, rappel);
+    });
+    QVERIFY(r.erreur());
+    QCOMPARE(r.erreur()->genre, ErreurCloud::Genre::Reseau);
+    QTest::qWait(50);
+    QVERIFY(ailleurs.requetes().isEmpty());
+    // A redirect within the backend is followed (a read: a body with effects is
+    // never sent twice, a redirect included); the cookie it sets is never sent back.
+    const auto r2 = attendre<JSONValeur>([&](auto rappel) {
+        return b.client->lireFonctionAnonyme(QStringLiteral("ici"), 30, rappel);
+    });
+    QVERIFY(r2.ok());
+    const auto r3 = attendre<JSONValeur>([&](auto rappel) {
+        return b.client->appelerFonction(QStringLiteral("cookie"), JSONValeur::objet({}), 30, rappel);
+    });
+    QVERIFY(r3.ok());
+    for (const RequeteHttp &req : b.backend.serveur.requetes())
+        QVERIFY(req.entete("cookie").isEmpty());
 }
 
 void TestClientSupabase::upsertEnTetesEtRequete()

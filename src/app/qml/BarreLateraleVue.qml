@@ -68,6 +68,7 @@ Rectangle {
 
             StyleVerre {
                 id: recherche
+                objectName: "boutonRecherche"
                 Layout.fillWidth: true
                 genre: GenreVerre.Neutre
                 petit: true
@@ -111,6 +112,7 @@ Rectangle {
                     }
                     ToucheBarre {
                         id: toucheRecherche
+                        objectName: "toucheRecherche"
                         visible: rangeeRecherche.avecTouche
                         texte: BarreLaterale.toucheRecherche
                     }
@@ -138,6 +140,7 @@ Rectangle {
         }
 
         VousVendezBarre {
+            objectName: "selecteurOffre"
             Layout.fillWidth: true
             Layout.bottomMargin: visible ? (barre.compact ? 8 : 12) : 0
         }

@@ -33,6 +33,15 @@ MenuBar {
 
     delegate: MenuBarItem {
         id: titre
+        // After a menu is closed with Escape while the pointer rests on its
+        // title, the bar still counts that menu as open, and its next click
+        // would only "close" it: that click opens the menu here instead.
+        property bool etaitOuvert: false
+        onPressedChanged: if (pressed) etaitOuvert = menu !== null && menu.visible
+        onClicked: Qt.callLater(function() {
+            if (!titre.etaitOuvert && titre.menu && !titre.menu.visible)
+                titre.menu.popup(titre, 0, titre.height)
+        })
         leftPadding: 10
         rightPadding: 10
         topPadding: 4

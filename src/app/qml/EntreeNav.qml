@@ -74,6 +74,13 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: entree.choisie()
+        // Reached by Tab like a button; Return or Space opens the page.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: entree.titre
+        Keys.onReturnPressed: entree.choisie()
+        Keys.onSpacePressed: entree.choisie()
+        AnneauFocus { cible: zone; rayon: 10; montre: zone.activeFocus }
         ToolTip.visible: containsMouse
         ToolTip.text: entree.aide
         ToolTip.delay: 700

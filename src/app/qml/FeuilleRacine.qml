@@ -6,7 +6,7 @@ import Korvalis.Ui
 
 // The sheet another feature opened (offers, own workspace, prospecting
 // session, demo video), centred over the window. Closing it, by its button or
-// by Escape, resets what opened it. Until each sheet is built it shows its
+// by Escape or by a click outside it, resets what opened it. Until each sheet is built it shows its
 // title and a short note.
 Popup {
     id: feuille
@@ -15,7 +15,9 @@ Popup {
     modal: true
     padding: 28
     visible: Racine.feuille !== ""
-    closePolicy: Popup.CloseOnEscape
+    // The sheet takes the keyboard focus, so that Escape reaches it.
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (Racine.feuille !== "") Racine.fermerFeuille()
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32) }
@@ -51,6 +53,7 @@ Popup {
             wrapMode: Text.Wrap
         }
         StyleVerre {
+            objectName: "fermerFeuille"
             anchors.right: parent.right
             genre: GenreVerre.Neutre
             text: qsTr("Fermer")

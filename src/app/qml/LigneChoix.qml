@@ -10,11 +10,18 @@ StyleLigne {
     property color pastille: "transparent"
     property bool choisi: false
     signal choisie()
+    /// The width the row needs to show its whole label.
+    readonly property real largeurIdeale: 32 + 8 + 9 + libelleLigne.implicitWidth + 9 + 12 + 12
 
     rayon: 7
     leftInset: 6
     rightInset: 6
     onClicked: choisie()
+    // Arrow keys move from row to row; Return picks.
+    Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Row {
         leftPadding: 16
@@ -30,7 +37,8 @@ StyleLigne {
             color: ligne.pastille
         }
         Text {
-            width: ligne.width - 32 - 8 - 9 - 12 - 9
+            id: libelleLigne
+            width: ligne.width - 32 - 8 - 9 - 12 - 9 - 12
             anchors.verticalCenter: parent.verticalCenter
             text: ligne.texte
             font: Theme.police(13, ligne.choisi ? Font.DemiBold : Font.Normal)

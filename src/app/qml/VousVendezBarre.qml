@@ -71,26 +71,42 @@ Item {
     }
     MouseArea {
         id: zone
+        objectName: "zoneOffre"
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: liste.opened ? liste.close() : liste.open()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: BarreLaterale.offreLibelle
+        Keys.onReturnPressed: basculer()
+        Keys.onSpacePressed: basculer()
+        onClicked: basculer()
+        function basculer() { liste.opened ? liste.close() : liste.open() }
+        AnneauFocus { cible: zone; rayon: 10; montre: zone.activeFocus && !liste.opened }
         ToolTip.visible: containsMouse && !liste.opened
         ToolTip.text: BarreLaterale.aideOffre
         ToolTip.delay: 700
     }
 
+    // Beside the picker, so that it covers neither the picker nor the sidebar
+    // entries under it and has room for long offer names.
     Popover {
         id: liste
-        x: 0
-        width: selecteur.width + 24
+        objectName: "listeOffres"
+        aCote: true
+        hauteurFleche: selecteur.height / 2
+        // As wide as the longest name needs, within reason.
+        property real largeurNoms: 0
+        width: Math.min(420, Math.max(240, selecteur.width + 24, largeurNoms))
         contentItem: Column {
             width: liste.width
             topPadding: 6
             bottomPadding: 6
 
             Repeater {
+                id: rangees
                 model: BarreLaterale.offres
+                onItemAdded: (i, item) => liste.largeurNoms = Math.max(liste.largeurNoms, item.largeurIdeale)
                 delegate: LigneChoix {
                     required property string identifiant
                     required property string libelle
@@ -100,9 +116,12 @@ Item {
                     texte: libelle
                     pastille: couleur
                     choisi: coche
+                    // Choosing rebuilds this list: the popover closes
+                    // first, while this row still exists.
                     onChoisie: {
-                        BarreLaterale.choisirOffre(identifiant)
+                        const id = identifiant
                         liste.close()
+                        BarreLaterale.choisirOffre(id)
                     }
                 }
             }

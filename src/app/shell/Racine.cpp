@@ -1,4 +1,5 @@
 #include "app/shell/Racine.h"
+#include "ui/composants/FenetrePrincipale.h"
 
 #include "app/navigation/Navigation.h"
 #include "store/Store.h"
@@ -199,6 +200,8 @@ void Racine::fermerFeuille()
 
 void Racine::signalerTaille(qreal largeur, qreal hauteur)
 {
+    // The sheets and adaptive pages of the design system follow the same size.
+    FenetrePrincipale::partage()->signalerTaille(largeur, hauteur);
     if (!(largeur > 0) || !(hauteur > 0))
         return;
     const QSize arrondie(int(std::floor(largeur / 20)) * 20, int(std::floor(hauteur / 20)) * 20);

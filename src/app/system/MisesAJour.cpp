@@ -98,9 +98,9 @@ void MisesAJour::couper(const QString &raison)
 {
     m_actif = false;
     m_raison = raison;
+    // Once, in the log: a second copy on the standard output only doubled
+    // the notice at every launch.
     qCInfo(lcMisesAJour).noquote() << "Mises à jour automatiques coupées :" << raison;
-    std::printf("[MisesAJour] coupées : %s\n", raison.toUtf8().constData());
-    std::fflush(stdout);
     emit etatChange();
 }
 

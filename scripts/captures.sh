@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Screenshots of the design system's gallery and of the shell, under a virtual
+# X server (Xvfb), at the two window sizes the interface is checked at:
+# 1080×700 (the smallest window) and 1600×1000. PNGs go to captures/ (or $1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sortie="${1:-captures}"
+mkdir -p "$sortie"
+outil=build/tests/captures
+[ -x "$outil" ] || { echo "Construisez d'abord le projet (cmake --build build)." >&2; exit 1; }
+
+affichage=":$((90 + RANDOM % 100))"
+Xvfb "$affichage" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+
+export DISPLAY="$affichage" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
+export QML_IMPORT_PATH="$PWD/build/qml" KV_LANGUE=fr TZ=Europe/Paris LANG=C.UTF-8 LC_ALL=
+
+for taille in 1080x700 1600x1000; do
+  for page in 0 1 2; do
+    for langue in fr en; do
+      "$outil" galerie "$page" "$langue" "$taille" "$sortie/galerie-$page-$langue-$taille.png"
+    done
+  done
+  "$outil" coque "$taille" "$sortie/coque-$taille.png"
+  "$outil" coque "$taille" "$sortie/coque-offres-$taille.png" offres
+  "$outil" coque "$taille" "$sortie/coque-feuille-$taille.png" feuille
+  "$outil" coque "$taille" "$sortie/coque-focus-$taille.png" focus
+done
+echo "Captures dans $sortie/"

@@ -1,0 +1,7 @@
+#include "ui/composants/LiensComposants.h"
+
+LiensComposants &LiensComposants::partages()
+{
+    static LiensComposants liens;
+    return liens;
+}

@@ -1,0 +1,139 @@
+// Takes the screenshots of the design system's gallery and of the shell, for
+// the screenshot script (scripts/captures.sh). Not a test: it writes PNGs.
+//
+//   captures galerie <page> <fr|en> <largeur>x<hauteur> <sortie.png>
+//   captures coque <largeur>x<hauteur> <sortie.png> [offres|feuille|menu]
+
+#include "app/Lanceur.h"
+#include "app/Partages.h"
+#include "app/shell/Racine.h"
+#include "store/Store.h"
+#include "support/EnvironnementTest.h"
+#include "support/EtatDemo.h"
+#include "ui/Polices.h"
+#include "ui/composants/LiensComposants.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+QSize lireTaille(const QString &texte)
+{
+    const QStringList p = texte.split('x');
+    return p.size() == 2 ? QSize(p[0].toInt(), p[1].toInt()) : QSize(1080, 700);
+}
+
+void attendre(int ms)
+{
+    QTest::qWait(ms);
+}
+
+int galerie(const QStringList &args)
+{
+    enregistrerPolices();
+    // The few catalog labels the gallery's rows show.
+    LiensComposants::partages().libelleFamille = [](const QString &cle) -> std::optional<QString> {
+        return cle == QLatin1String("prix") ? std::optional<QString>(QStringLiteral("Prix")) : std::nullopt;
+    };
+    LiensComposants::partages().libelleEtape = [](const QString &cle) -> std::optional<QString> {
+        if (cle == QLatin1String("decouverte"))
+            return QStringLiteral("Découverte");
+        if (cle == QLatin1String("proposition"))
+            return QStringLiteral("Proposition");
+        return std::nullopt;
+    };
+    QQuickView vue;
+    for (const QByteArray &p : qgetenv("QML_IMPORT_PATH").split(':'))
+        if (!p.isEmpty())
+            vue.engine()->addImportPath(QString::fromLocal8Bit(p));
+    vue.setInitialProperties({{"page", args.value(2).toInt()}, {"langue", args.value(3)}});
+    vue.setResizeMode(QQuickView::SizeRootObjectToView);
+    vue.setSource(QUrl::fromLocalFile(QStringLiteral(KV_GALERIE)));
+    if (!vue.errors().isEmpty())
+        return 1;
+    vue.resize(lireTaille(args.value(4)));
+    vue.show();
+    if (!QTest::qWaitForWindowExposed(&vue))
+        return 1;
+    // Keys reach a window only while it is the active one.
+    vue.requestActivate();
+    QTest::qWaitForWindowActive(&vue);
+    // Show a focused control and the hovered look, as a person tabbing would.
+    if (args.value(2).toInt() == 1)
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&vue, Qt::Key_Tab);
+    attendre(600);
+    return vue.grabWindow().save(args.value(5)) ? 0 : 1;
+}
+
+int coque(const QStringList &args)
+{
+    kvtest::DossierTemporaire dossier;
+    const QString fichier = dossier.fichier("etat.json");
+    QFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(kvtest::etatDemoJSON());
+    f.close();
+    Lanceur::Options options;
+    options.instanceUnique = false;
+    options.fichierEtat = fichier;
+    Lanceur lanceur(options);
+    QSignalSpy demarre(&lanceur, &Lanceur::demarre);
+    if (lanceur.preparer() || !demarre.wait(15000))
+        return 1;
+    auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.qml().rootObjects().value(0));
+    if (!fenetre)
+        return 1;
+    lanceur.partages().store().modifier([](Etat &e) {
+        OffreVente planning;
+        planning.id = QStringLiteral("of_planning");
+        planning.nom = QStringLiteral("Planning Pro pour les équipes terrain");
+        OffreVente paie;
+        paie.id = QStringLiteral("of_paie");
+        paie.nom = QStringLiteral("Paie Express");
+        paie.couleur = QStringLiteral("vert");
+        paie.ordre = 1;
+        e.offres = {planning, paie};
+        e.reglages.offreAffichee = paie.id;
+    });
+    fenetre->resize(lireTaille(args.value(2)));
+    fenetre->requestActivate();
+    QTest::qWaitForWindowActive(fenetre);
+    attendre(1500);
+    const QString mode = args.value(4);
+    if (mode == QLatin1String("offres")) {
+        if (QObject *liste = fenetre->findChild<QObject *>("listeOffres"))
+            QMetaObject::invokeMethod(liste, "open");
+    } else if (mode == QLatin1String("feuille")) {
+        lanceur.partages().racine().ouvrirFeuille(Racine::Feuille::NouvelleOffre);
+    } else if (mode == QLatin1String("focus")) {
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(fenetre, Qt::Key_Tab);
+    }
+    attendre(700);
+    return fenetre->grabWindow().save(args.value(3)) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    kvtest::preparerEnvironnement();
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("galerie"))
+        return galerie(args);
+    if (args.value(1) == QLatin1String("coque"))
+        return coque(args);
+    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus]\n";
+    return 2;
+}
