@@ -19,7 +19,9 @@ QByteArray raison(int statut)
     case 426: return "Upgrade Required";
     case 503: return "Service Unavailable";
     case 429: return "Too Many Requests";
+    case 413: return "Payload Too Large";
     case 500: return "Internal Server Error";
+    case 529: return "Overloaded";
     default: return "Status";
     }
 }
@@ -41,12 +43,15 @@ void ReponseHttp::repondre(int statut, const QByteArray &corps, const QByteArray
     m_socket->flush();
 }
 
-void ReponseHttp::ouvrirFlux(int statut, const QByteArray &typeContenu)
+void ReponseHttp::ouvrirFlux(int statut, const QByteArray &typeContenu,
+                             const QList<QPair<QByteArray, QByteArray>> &entetes)
 {
     if (!m_socket)
         return;
     QByteArray r = "HTTP/1.1 " + QByteArray::number(statut) + ' ' + raison(statut) + "\r\n";
     r += "Content-Type: " + typeContenu + "\r\nTransfer-Encoding: chunked\r\n";
+    for (const auto &[nom, valeur] : entetes)
+        r += nom + ": " + valeur + "\r\n";
     r += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
     m_socket->write(r);
     m_socket->flush();
