@@ -65,7 +65,7 @@ int CanalFonctionCloud::ouvrirFlux(const QString &nom, const QByteArray &corps, 
         return id;
     }
     m_ouverts.insert(id, {});
-    Appel appel = client->ouvrirFluxFonction(
+    OperationCloud appel = client->ouvrirFluxFonction(
         nom, corps, delaiMs / 1000.0, [this, id, garde, rappels](Resultat<std::shared_ptr<FluxFonction>> r) {
             if (!m_ouverts.contains(id) || !garde)
                 return;

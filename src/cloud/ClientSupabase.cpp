@@ -87,7 +87,7 @@ JSONValeur jsonOuNull(const QByteArray &corps)
 
 // ---- Operations and their cancellation ----
 
-class ClientSupabase::Operation : public EtatAppel
+class ClientSupabase::Operation : public EtatOperationCloud
 {
 public:
     bool termine = false;
@@ -388,11 +388,11 @@ void ClientSupabase::envoyerDans(const RequeteCloud &requete, const std::shared_
     });
 }
 
-Appel ClientSupabase::envoyer(const RequeteCloud &requete, Rappel<ReponseBrute> rappel)
+OperationCloud ClientSupabase::envoyer(const RequeteCloud &requete, Rappel<ReponseBrute> rappel)
 {
     auto op = std::make_shared<Operation>();
     envoyerDans(requete, op, finale(op, std::move(rappel)));
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 // ---- The session guard ----
@@ -410,11 +410,11 @@ void ClientSupabase::sessionValideDans(const std::shared_ptr<Operation> &op, Rap
     });
 }
 
-Appel ClientSupabase::sessionValide(Rappel<QString> rappel)
+OperationCloud ClientSupabase::sessionValide(Rappel<QString> rappel)
 {
     auto op = std::make_shared<Operation>();
     sessionValideDans(op, finale(op, std::move(rappel)));
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 void ClientSupabase::rafraichirDans(const std::shared_ptr<Operation> &op, Rappel<SessionAuth> suite)
@@ -487,11 +487,11 @@ void ClientSupabase::rafraichirDans(const std::shared_ptr<Operation> &op, Rappel
     });
 }
 
-Appel ClientSupabase::rafraichir(Rappel<SessionAuth> rappel)
+OperationCloud ClientSupabase::rafraichir(Rappel<SessionAuth> rappel)
 {
     auto op = std::make_shared<Operation>();
     rafraichirDans(op, finale(op, std::move(rappel)));
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 void ClientSupabase::jetonApresRefusDans(const QString &ancien, const std::shared_ptr<Operation> &op,
@@ -506,11 +506,11 @@ void ClientSupabase::jetonApresRefusDans(const QString &ancien, const std::share
     });
 }
 
-Appel ClientSupabase::jetonApresRefus(const QString &ancien, Rappel<QString> rappel)
+OperationCloud ClientSupabase::jetonApresRefus(const QString &ancien, Rappel<QString> rappel)
 {
     auto op = std::make_shared<Operation>();
     jetonApresRefusDans(ancien, op, finale(op, std::move(rappel)));
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 void ClientSupabase::gardeDans(std::function<RequeteCloud(const QString &)> construire,
@@ -549,12 +549,12 @@ void ClientSupabase::gardeDans(std::function<RequeteCloud(const QString &)> cons
     });
 }
 
-Appel ClientSupabase::envoyerAvecSession(std::function<RequeteCloud(const QString &)> construire,
+OperationCloud ClientSupabase::envoyerAvecSession(std::function<RequeteCloud(const QString &)> construire,
                                          Rappel<ReponseBrute> rappel)
 {
     auto op = std::make_shared<Operation>();
     gardeDans(std::move(construire), op, finale(op, std::move(rappel)));
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 // ---- JSON calls ----
@@ -572,7 +572,7 @@ ErreurCloud ClientSupabase::erreurFonction(const ReponseBrute &r)
     return e;
 }
 
-Appel ClientSupabase::appelerFonction(const QString &nom, const JSONValeur &corps, double delai,
+OperationCloud ClientSupabase::appelerFonction(const QString &nom, const JSONValeur &corps, double delai,
                                       Rappel<JSONValeur> rappel)
 {
     const QByteArray octets = corps.donneesJSON();
@@ -590,7 +590,7 @@ Appel ClientSupabase::appelerFonction(const QString &nom, const JSONValeur &corp
         });
 }
 
-Appel ClientSupabase::appelerRPC(const QString &nom, const JSONValeur &parametres, double delai,
+OperationCloud ClientSupabase::appelerRPC(const QString &nom, const JSONValeur &parametres, double delai,
                                  Rappel<JSONValeur> rappel)
 {
     const QByteArray octets = parametres.donneesJSON();
@@ -614,7 +614,7 @@ Appel ClientSupabase::appelerRPC(const QString &nom, const JSONValeur &parametre
         });
 }
 
-Appel ClientSupabase::lireFonctionAnonyme(const QString &nom, double delai, Rappel<JSONValeur> rappel)
+OperationCloud ClientSupabase::lireFonctionAnonyme(const QString &nom, double delai, Rappel<JSONValeur> rappel)
 {
     const RequeteCloud requete = construireRequete(construireURL(QStringLiteral("functions/v1/") + nom), "GET",
                                                    m_config.anonKey, std::nullopt, {}, delai);
@@ -627,7 +627,7 @@ Appel ClientSupabase::lireFonctionAnonyme(const QString &nom, double delai, Rapp
     });
 }
 
-Appel ClientSupabase::lireTable(const QString &table, const QString &select, const ParametresRequete &filtres,
+OperationCloud ClientSupabase::lireTable(const QString &table, const QString &select, const ParametresRequete &filtres,
                                 Rappel<JSONValeur> rappel)
 {
     ParametresRequete requete{{QStringLiteral("select"), select}};
@@ -645,7 +645,7 @@ Appel ClientSupabase::lireTable(const QString &table, const QString &select, con
         });
 }
 
-Appel ClientSupabase::ecrireTable(const QString &table, const ParametresRequete &requete, const Entetes &extras,
+OperationCloud ClientSupabase::ecrireTable(const QString &table, const ParametresRequete &requete, const Entetes &extras,
                                   const QByteArray &corps, Rappel<ReponseBrute> rappel)
 {
     const QUrl url = construireURL(QStringLiteral("rest/v1/") + table, requete);
@@ -656,7 +656,7 @@ Appel ClientSupabase::ecrireTable(const QString &table, const ParametresRequete 
         std::move(rappel));
 }
 
-Appel ClientSupabase::upsert(const QString &table, const JSONValeur &ligne, const std::optional<QString> &surConflit,
+OperationCloud ClientSupabase::upsert(const QString &table, const JSONValeur &ligne, const std::optional<QString> &surConflit,
                              bool minimal, Rappel<std::optional<JSONValeur>> rappel)
 {
     QByteArray prefer = minimal ? "return=minimal" : "return=representation";
@@ -681,7 +681,7 @@ Appel ClientSupabase::upsert(const QString &table, const JSONValeur &ligne, cons
 
 // ---- Streamed replies ----
 
-Appel ClientSupabase::ouvrirFluxFonction(const QString &nom, const std::optional<QByteArray> &corps, double delai,
+OperationCloud ClientSupabase::ouvrirFluxFonction(const QString &nom, const std::optional<QByteArray> &corps, double delai,
                                          Rappel<std::shared_ptr<FluxFonction>> rappel)
 {
     auto op = std::make_shared<Operation>();
@@ -695,7 +695,7 @@ Appel ClientSupabase::ouvrirFluxFonction(const QString &nom, const std::optional
             return fin(Annulation{});
         moi->fluxDans(nom, corps, delai, op, note, false, false, jeton.valeur(), fin);
     });
-    return Appel(op);
+    return OperationCloud(op);
 }
 
 void ClientSupabase::fluxDans(const QString &nom, const std::optional<QByteArray> &corps, double delai,

@@ -124,37 +124,37 @@ public:
                                    const std::optional<QByteArray> &corps, const Entetes &extras,
                                    double delai) const;
     /// One transfer, whatever the reply's status.
-    Appel envoyer(const RequeteCloud &requete, Rappel<ReponseBrute> rappel);
+    OperationCloud envoyer(const RequeteCloud &requete, Rappel<ReponseBrute> rappel);
     /// The access token of a session valid for 60 s more, refreshed first when needed.
-    Appel sessionValide(Rappel<QString> rappel);
+    OperationCloud sessionValide(Rappel<QString> rappel);
     /// The refresh of the session; concurrent callers share one.
-    Appel rafraichir(Rappel<SessionAuth> rappel);
+    OperationCloud rafraichir(Rappel<SessionAuth> rappel);
     /// The token to retry with after `ancien` was refused.
-    Appel jetonApresRefus(const QString &ancien, Rappel<QString> rappel);
+    OperationCloud jetonApresRefus(const QString &ancien, Rappel<QString> rappel);
     /// One request for the signed-in user under the session guard; the reply
     /// is handed back whatever its status (a 401 asking for the second factor too).
-    Appel envoyerAvecSession(std::function<RequeteCloud(const QString &jeton)> construire,
+    OperationCloud envoyerAvecSession(std::function<RequeteCloud(const QString &jeton)> construire,
                              Rappel<ReponseBrute> rappel);
 
     /// POST "functions/v1/<nom>": the reply as JSON (null when empty or not JSON).
-    Appel appelerFonction(const QString &nom, const JSONValeur &corps, double delai, Rappel<JSONValeur> rappel);
+    OperationCloud appelerFonction(const QString &nom, const JSONValeur &corps, double delai, Rappel<JSONValeur> rappel);
     /// POST "rest/v1/rpc/<nom>" with `p_` parameters: the reply as JSON (null when empty).
-    Appel appelerRPC(const QString &nom, const JSONValeur &parametres, double delai, Rappel<JSONValeur> rappel);
+    OperationCloud appelerRPC(const QString &nom, const JSONValeur &parametres, double delai, Rappel<JSONValeur> rappel);
     /// GET "functions/v1/<nom>" with the public key, no session.
-    Appel lireFonctionAnonyme(const QString &nom, double delai, Rappel<JSONValeur> rappel);
+    OperationCloud lireFonctionAnonyme(const QString &nom, double delai, Rappel<JSONValeur> rappel);
     /// GET "rest/v1/<table>?select=...&<filtres>": the rows (an empty array when unreadable).
-    Appel lireTable(const QString &table, const QString &select, const ParametresRequete &filtres,
+    OperationCloud lireTable(const QString &table, const QString &select, const ParametresRequete &filtres,
                     Rappel<JSONValeur> rappel);
     /// POST "rest/v1/<table>" with the given query and extra headers (inserts, upserts).
-    Appel ecrireTable(const QString &table, const ParametresRequete &requete, const Entetes &extras,
+    OperationCloud ecrireTable(const QString &table, const ParametresRequete &requete, const Entetes &extras,
                       const QByteArray &corps, Rappel<ReponseBrute> rappel);
     /// Inserts a row, or merges it on the `surConflit` columns.
-    Appel upsert(const QString &table, const JSONValeur &ligne, const std::optional<QString> &surConflit,
+    OperationCloud upsert(const QString &table, const JSONValeur &ligne, const std::optional<QString> &surConflit,
                  bool minimal, Rappel<std::optional<JSONValeur>> rappel);
     /// POST "functions/v1/<nom>" answered by a stream: handed over once the
     /// backend answered 200; any other status is the function's error. A
     /// connection lost before the reply head is sent again, once.
-    Appel ouvrirFluxFonction(const QString &nom, const std::optional<QByteArray> &corps, double delai,
+    OperationCloud ouvrirFluxFonction(const QString &nom, const std::optional<QByteArray> &corps, double delai,
                              Rappel<std::shared_ptr<FluxFonction>> rappel);
 
     QDateTime maintenant() const;
@@ -199,17 +199,17 @@ public:
     QUrl adresseGoogle(const QString &defi) const;
     bool aUnPKCERecent() const;
 
-    Appel inscrire(const QString &email, const QString &motDePasse, const QList<QPair<QString, QString>> &metadonnees,
+    OperationCloud inscrire(const QString &email, const QString &motDePasse, const QList<QPair<QString, QString>> &metadonnees,
                    Rappel<std::optional<SessionAuth>> rappel);
-    Appel connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel);
-    Appel debuterConnexionGoogle(Rappel<DebutGoogle> rappel);
-    Appel renvoyerConfirmation(const QString &email, Rappel<Rien> rappel);
-    Appel demanderReinitialisation(const QString &email, Rappel<Rien> rappel);
-    Appel changerMotDePasse(const QString &motDePasse, Rappel<Rien> rappel);
+    OperationCloud connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel);
+    OperationCloud debuterConnexionGoogle(Rappel<DebutGoogle> rappel);
+    OperationCloud renvoyerConfirmation(const QString &email, Rappel<Rien> rappel);
+    OperationCloud demanderReinitialisation(const QString &email, Rappel<Rien> rappel);
+    OperationCloud changerMotDePasse(const QString &motDePasse, Rappel<Rien> rappel);
     /// Never fails: the local session is forgotten whatever the backend says.
-    Appel deconnecter(Rappel<Rien> rappel);
-    Appel echangerCode(const QString &code, const QString &verificateur, Rappel<SessionAuth> rappel);
-    Appel sessionDepuisLien(const QUrl &lien, Rappel<SessionDuLien> rappel);
+    OperationCloud deconnecter(Rappel<Rien> rappel);
+    OperationCloud echangerCode(const QString &code, const QString &verificateur, Rappel<SessionAuth> rappel);
+    OperationCloud sessionDepuisLien(const QUrl &lien, Rappel<SessionDuLien> rappel);
     /// The query of a link, the first value of a repeated name winning.
     static QHash<QString, QString> parametresDuLien(const QUrl &lien);
 
@@ -231,24 +231,24 @@ public:
     };
     /// The calendar's sentence for a failure code; none for a refusal or a cancel.
     std::function<std::optional<QString>(const QString &code, FournisseurAgenda)> messageErreurAgenda;
-    Appel connecterAgenda(const QString &fournisseur, const std::optional<QString> &offreId,
+    OperationCloud connecterAgenda(const QString &fournisseur, const std::optional<QString> &offreId,
                           const std::optional<QString> &id, Rappel<DebutConnexionAgenda> rappel);
     /// The connected address of a calendar callback link, or its failure.
     Resultat<std::optional<QString>> lireRetourAgenda(const QUrl &lien,
                                                       std::optional<FournisseurAgenda> parDefaut) const;
     static QPair<std::optional<QString>, std::optional<QString>> lireConnexionEtOffre(const QUrl &lien);
 
-    Appel lireUtilisateur(Rappel<UtilisateurAuth> rappel);
-    Appel rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel);
-    Appel supprimerFacteur(const QString &id, Rappel<Rien> rappel);
-    Appel inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel);
-    Appel verifierCodeMFA(const QString &facteurId, const QString &code, Rappel<SessionAuth> rappel);
-    Appel retirerFacteurMFA(const QString &id, Rappel<Rien> rappel);
+    OperationCloud lireUtilisateur(Rappel<UtilisateurAuth> rappel);
+    OperationCloud rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel);
+    OperationCloud supprimerFacteur(const QString &id, Rappel<Rien> rappel);
+    OperationCloud inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel);
+    OperationCloud verifierCodeMFA(const QString &facteurId, const QString &code, Rappel<SessionAuth> rappel);
+    OperationCloud retirerFacteurMFA(const QString &id, Rappel<Rien> rappel);
 
 private:
-    Appel envoyerAuthAnonyme(const QString &chemin, const ParametresRequete &requete, const JSONValeur &corps,
+    OperationCloud envoyerAuthAnonyme(const QString &chemin, const ParametresRequete &requete, const JSONValeur &corps,
                              Rappel<ReponseBrute> rappel);
-    Appel envoyerAuthGarde(const QByteArray &methode, const QString &chemin, const std::optional<JSONValeur> &corps,
+    OperationCloud envoyerAuthGarde(const QByteArray &methode, const QString &chemin, const std::optional<JSONValeur> &corps,
                            Rappel<ReponseBrute> rappel);
     void connecterFeuille(const QUrl &adresse, const QString &verificateur, Rappel<SessionAuth> rappel);
 

@@ -60,7 +60,7 @@ ClientSupabase::NavigateurAuth ClientSupabase::choisirNavigateurAuth(const std::
     return NavigateurAuth::Navigateur;
 }
 
-Appel ClientSupabase::connecterAgenda(const QString &fournisseur, const std::optional<QString> &offreId,
+OperationCloud ClientSupabase::connecterAgenda(const QString &fournisseur, const std::optional<QString> &offreId,
                                       const std::optional<QString> &id, Rappel<DebutConnexionAgenda> rappel)
 {
     const FournisseurAgenda f = fournisseur.toLower() == QLatin1String("microsoft") ? FournisseurAgenda::Microsoft

@@ -91,14 +91,14 @@ bool ClientSupabase::aUnPKCERecent() const
 
 // ---- Sending helpers ----
 
-Appel ClientSupabase::envoyerAuthAnonyme(const QString &chemin, const ParametresRequete &requete,
+OperationCloud ClientSupabase::envoyerAuthAnonyme(const QString &chemin, const ParametresRequete &requete,
                                          const JSONValeur &corps, Rappel<ReponseBrute> rappel)
 {
     return envoyer(construireRequete(construireURL(chemin, requete), "POST", m_config.anonKey, corps.donneesJSON(), {}, 30),
                    std::move(rappel));
 }
 
-Appel ClientSupabase::envoyerAuthGarde(const QByteArray &methode, const QString &chemin,
+OperationCloud ClientSupabase::envoyerAuthGarde(const QByteArray &methode, const QString &chemin,
                                        const std::optional<JSONValeur> &corps, Rappel<ReponseBrute> rappel)
 {
     const QUrl url = construireURL(chemin);
@@ -112,7 +112,7 @@ Appel ClientSupabase::envoyerAuthGarde(const QByteArray &methode, const QString 
 
 // ---- Sign-up and sign-in ----
 
-Appel ClientSupabase::inscrire(const QString &email, const QString &motDePasse,
+OperationCloud ClientSupabase::inscrire(const QString &email, const QString &motDePasse,
                                const QList<QPair<QString, QString>> &metadonnees,
                                Rappel<std::optional<SessionAuth>> rappel)
 {
@@ -157,7 +157,7 @@ Appel ClientSupabase::inscrire(const QString &email, const QString &motDePasse,
         });
 }
 
-Appel ClientSupabase::connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel)
+OperationCloud ClientSupabase::connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel)
 {
     const JSONValeur corps =
         JSONValeur::objet({{QStringLiteral("email"), email}, {QStringLiteral("password"), motDePasse}});
@@ -178,7 +178,7 @@ Appel ClientSupabase::connecter(const QString &email, const QString &motDePasse,
                               });
 }
 
-Appel ClientSupabase::debuterConnexionGoogle(Rappel<DebutGoogle> rappel)
+OperationCloud ClientSupabase::debuterConnexionGoogle(Rappel<DebutGoogle> rappel)
 {
     const auto [verificateur, defi] = nouveauPKCE();
     const QUrl adresse = adresseGoogle(defi);
@@ -217,7 +217,7 @@ void ClientSupabase::connecterFeuille(const QUrl &adresse, const QString &verifi
     });
 }
 
-Appel ClientSupabase::renvoyerConfirmation(const QString &email, Rappel<Rien> rappel)
+OperationCloud ClientSupabase::renvoyerConfirmation(const QString &email, Rappel<Rien> rappel)
 {
     const JSONValeur corps = JSONValeur::objet({{QStringLiteral("type"), QStringLiteral("signup")},
                                                 {QStringLiteral("email"), email}});
@@ -231,7 +231,7 @@ Appel ClientSupabase::renvoyerConfirmation(const QString &email, Rappel<Rien> ra
                               });
 }
 
-Appel ClientSupabase::demanderReinitialisation(const QString &email, Rappel<Rien> rappel)
+OperationCloud ClientSupabase::demanderReinitialisation(const QString &email, Rappel<Rien> rappel)
 {
     const auto [verificateur, defi] = nouveauPKCE();
     const QString v = verificateur;
@@ -249,7 +249,7 @@ Appel ClientSupabase::demanderReinitialisation(const QString &email, Rappel<Rien
                               });
 }
 
-Appel ClientSupabase::changerMotDePasse(const QString &motDePasse, Rappel<Rien> rappel)
+OperationCloud ClientSupabase::changerMotDePasse(const QString &motDePasse, Rappel<Rien> rappel)
 {
     return envoyerAuthGarde("PUT", QStringLiteral("auth/v1/user"),
                             JSONValeur::objet({{QStringLiteral("password"), motDePasse}}),
@@ -269,7 +269,7 @@ Appel ClientSupabase::changerMotDePasse(const QString &motDePasse, Rappel<Rien> 
                             });
 }
 
-Appel ClientSupabase::deconnecter(Rappel<Rien> rappel)
+OperationCloud ClientSupabase::deconnecter(Rappel<Rien> rappel)
 {
     QPointer<ClientSupabase> moi(this);
     const auto oublier = [moi] {
@@ -298,7 +298,7 @@ Appel ClientSupabase::deconnecter(Rappel<Rien> rappel)
 
 // ---- Links ----
 
-Appel ClientSupabase::echangerCode(const QString &code, const QString &verificateur, Rappel<SessionAuth> rappel)
+OperationCloud ClientSupabase::echangerCode(const QString &code, const QString &verificateur, Rappel<SessionAuth> rappel)
 {
     const JSONValeur corps = JSONValeur::objet({{QStringLiteral("auth_code"), code},
                                                 {QStringLiteral("code_verifier"), verificateur}});
@@ -354,7 +354,7 @@ ErreurCloud lienInvalide()
 }
 } // namespace
 
-Appel ClientSupabase::sessionDepuisLien(const QUrl &lien, Rappel<SessionDuLien> rappel)
+OperationCloud ClientSupabase::sessionDepuisLien(const QUrl &lien, Rappel<SessionDuLien> rappel)
 {
     const QHash<QString, QString> p = parametresAuth(lien);
     if (p.isEmpty()) {
@@ -453,7 +453,7 @@ Appel ClientSupabase::sessionDepuisLien(const QUrl &lien, Rappel<SessionDuLien> 
 
 // ---- The user and the second factor ----
 
-Appel ClientSupabase::lireUtilisateur(Rappel<UtilisateurAuth> rappel)
+OperationCloud ClientSupabase::lireUtilisateur(Rappel<UtilisateurAuth> rappel)
 {
     return envoyerAuthGarde("GET", QStringLiteral("auth/v1/user"), std::nullopt, [rappel](Resultat<ReponseBrute> r) {
         if (!r.ok())
@@ -468,7 +468,7 @@ Appel ClientSupabase::lireUtilisateur(Rappel<UtilisateurAuth> rappel)
     });
 }
 
-Appel ClientSupabase::rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel)
+OperationCloud ClientSupabase::rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel)
 {
     QPointer<ClientSupabase> moi(this);
     return lireUtilisateur([moi, rappel](Resultat<UtilisateurAuth> r) {
@@ -481,7 +481,7 @@ Appel ClientSupabase::rafraichirUtilisateur(Rappel<UtilisateurAuth> rappel)
     });
 }
 
-Appel ClientSupabase::supprimerFacteur(const QString &id, Rappel<Rien> rappel)
+OperationCloud ClientSupabase::supprimerFacteur(const QString &id, Rappel<Rien> rappel)
 {
     return envoyerAuthGarde("DELETE", QStringLiteral("auth/v1/factors/") + id, std::nullopt,
                             [rappel](Resultat<ReponseBrute> r) {
@@ -493,7 +493,7 @@ Appel ClientSupabase::supprimerFacteur(const QString &id, Rappel<Rien> rappel)
                             });
 }
 
-Appel ClientSupabase::inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel)
+OperationCloud ClientSupabase::inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel)
 {
     QPointer<ClientSupabase> moi(this);
     return rafraichirUtilisateur([moi, rappel](Resultat<UtilisateurAuth> u) {
@@ -542,7 +542,7 @@ Appel ClientSupabase::inscrireFacteurTOTP(Rappel<InscriptionTOTP> rappel)
     });
 }
 
-Appel ClientSupabase::verifierCodeMFA(const QString &facteurId, const QString &code, Rappel<SessionAuth> rappel)
+OperationCloud ClientSupabase::verifierCodeMFA(const QString &facteurId, const QString &code, Rappel<SessionAuth> rappel)
 {
     const QString chemin = QStringLiteral("auth/v1/factors/") + facteurId;
     QPointer<ClientSupabase> moi(this);
@@ -593,7 +593,7 @@ Appel ClientSupabase::verifierCodeMFA(const QString &facteurId, const QString &c
         });
 }
 
-Appel ClientSupabase::retirerFacteurMFA(const QString &id, Rappel<Rien> rappel)
+OperationCloud ClientSupabase::retirerFacteurMFA(const QString &id, Rappel<Rien> rappel)
 {
     QPointer<ClientSupabase> moi(this);
     return supprimerFacteur(id, [moi, rappel](Resultat<Rien> r) {

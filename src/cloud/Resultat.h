@@ -2,7 +2,7 @@
 
 // The outcome of an asynchronous backend operation, handed to its callback
 // once: a value, an ErreurCloud, or the cancellation (which is not an error a
-// user sees). `Appel` is the caller's handle to cancel the operation.
+// user sees). `OperationCloud` is the caller's handle to cancel the operation.
 
 #include "cloud/ErreurCloud.h"
 
@@ -53,19 +53,19 @@ using Rappel = std::function<void(Resultat<T>)>;
 
 /// What an operation does when its caller cancels it: aborts the transfer in
 /// flight or, between two transfers, ends at once with the cancellation.
-class EtatAppel
+class EtatOperationCloud
 {
 public:
-    virtual ~EtatAppel() = default;
+    virtual ~EtatOperationCloud() = default;
     virtual void annuler() = 0;
 };
 
 /// Handle of an operation in progress; empty for an operation that ended at once.
-class Appel
+class OperationCloud
 {
 public:
-    Appel() = default;
-    explicit Appel(std::weak_ptr<EtatAppel> etat) : m_etat(std::move(etat)) {}
+    OperationCloud() = default;
+    explicit OperationCloud(std::weak_ptr<EtatOperationCloud> etat) : m_etat(std::move(etat)) {}
     void annuler() const
     {
         if (auto e = m_etat.lock())
@@ -73,5 +73,5 @@ public:
     }
 
 private:
-    std::weak_ptr<EtatAppel> m_etat;
+    std::weak_ptr<EtatOperationCloud> m_etat;
 };

@@ -16,7 +16,7 @@
 namespace kvtest {
 
 template<typename T>
-Resultat<T> attendre(const std::function<Appel(Rappel<T>)> &lancer, int delaiMs = 10000)
+Resultat<T> attendre(const std::function<OperationCloud(Rappel<T>)> &lancer, int delaiMs = 10000)
 {
     std::optional<Resultat<T>> r;
     lancer([&r](Resultat<T> x) { r.emplace(std::move(x)); });

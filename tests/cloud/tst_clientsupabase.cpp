@@ -498,7 +498,7 @@ void TestClientSupabase::annulation()
     };
     std::optional<Resultat<JSONValeur>> r;
     int appels = 0;
-    const Appel a = b.client->appelerFonction(QStringLiteral("x"), JSONValeur::objet({}), 30, [&](Resultat<JSONValeur> x) {
+    const OperationCloud a = b.client->appelerFonction(QStringLiteral("x"), JSONValeur::objet({}), 30, [&](Resultat<JSONValeur> x) {
         ++appels;
         r.emplace(x);
     });
