@@ -140,9 +140,11 @@ LimitesFichiers Moteur::limitesFichiers()
     limites.max = entierPositif(r.valeur(QStringLiteral("max"))).value_or(limites.max);
     limites.octetsMax = entierPositif(r.valeur(QStringLiteral("octetsMax"))).value_or(limites.octetsMax);
     limites.imageOctetsMax = entierPositif(r.valeur(QStringLiteral("imageOctetsMax"))).value_or(limites.imageOctetsMax);
-    if (const std::optional<JSONValeur> types = r.valeur(QStringLiteral("types")); types && types->elements()) {
+    const std::optional<JSONValeur> types = r.valeur(QStringLiteral("types"));
+    // Held by name: a range over `*types->elements()` would walk a destroyed temporary.
+    if (const std::optional<JSONValeur::Tableau> elements = types ? types->elements() : std::nullopt) {
         QStringList lus;
-        for (const JSONValeur &e : *types->elements()) {
+        for (const JSONValeur &e : *elements) {
             if (const std::optional<QString> t = e.texteBrut())
                 lus.append(*t);
         }

@@ -74,7 +74,9 @@ private slots:
                                              "objections":{"objections":[{"libelle":"Trop cher","reponse":""}]}})");
         const JSONValeur manques = appeler("argumentaireManques", {playbook.texteJSON(), QStringLiteral("{}")});
         QStringList ids;
-        for (const JSONValeur &m : *manques.elements())
+        const std::optional<JSONValeur::Tableau> elements = manques.elements();
+        QVERIFY(elements);
+        for (const JSONValeur &m : *elements)
             ids.append(m.valeur("id")->texte());
         QCOMPARE(ids, (QStringList{"pitch0_accroche", "pitch0_preuve", "demo", "objection0", "cycle"}));
 
