@@ -14,6 +14,7 @@ PAQUETS=(
   fonts-league-spartan fonts-inter locales libicu-dev
   libxcb1-dev libxcb-keysyms1-dev xvfb xauth xdotool
   libpulse-dev pulseaudio pulseaudio-utils espeak-ng sox
+  dbus-daemon gnome-keyring
   clang libclang-rt-14-dev
 )
 

@@ -7,6 +7,8 @@
 // user without a backend and no call. Views and the start-up read these values
 // and redraw on the signals.
 
+#include "model/cloud/CompteActuel.h"
+
 #include <QObject>
 
 #include <functional>
@@ -67,6 +69,14 @@ public:
         /// Workspaces can be offered (server, and a registry on disk or listing some).
         bool proposeEspaces = false;
         bool operator==(const Compte &) const = default;
+
+        /// The shell's view of the account; `registreEspaces`: a workspace
+        /// registry exists on disk or lists some.
+        static Compte depuis(const CompteActuel &c, bool registreEspaces)
+        {
+            const bool serveur = c.avecServeur || c.simulationCloud;
+            return {serveur, c.connecte, c.responsable(), c.administrateur(), serveur && registreEspaces};
+        }
     };
     const Compte &compte() const { return m_compte; }
     void definirCompte(const Compte &compte)

@@ -31,9 +31,13 @@
 #include "store/AnnulationEcosysteme.h"
 #include "store/AlerteSauvegarde.h"
 #include "toasts/Toasts.h"
+#include "ai/ClientIA.h"
+#include "app/CanalFonctionCloud.h"
+#include "ai/SourcesIA.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QNetworkAccessManager>
 
 namespace {
 

@@ -37,6 +37,10 @@ class ServicesBureau;
 class AlerteSauvegarde;
 class Store;
 class AnnulationEcosysteme;
+class CanalFonctionCloud;
+class ClientIA;
+class QNetworkAccessManager;
+class SourcesIA;
 
 class Partages
 {
@@ -77,6 +81,9 @@ public:
     void lireEtat(std::function<void()> pret);
     /// A store of the caller's own, before anything asked for one.
     void installerStore(std::unique_ptr<Store> store);
+    /// The AI client, the one road of every AI task, and where it sends them.
+    ClientIA &clientIA();
+    SourcesIA &sourcesIA();
     CommandesApp &commandes();
     ServicesBureau &servicesBureau();
     MiseAJourRequise &miseAJourRequise();
@@ -114,6 +121,10 @@ private:
     std::unique_ptr<Store> m_store;
     std::unique_ptr<AlerteSauvegarde> m_alerteSauvegarde;
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
+    std::unique_ptr<QNetworkAccessManager> m_sessionIA;
+    std::unique_ptr<SourcesIA> m_sourcesIA;
+    std::unique_ptr<CanalFonctionCloud> m_canalIA;
+    std::unique_ptr<ClientIA> m_clientIA;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;

@@ -16,6 +16,7 @@
 #include "engine/ResultatsOperations.h"
 #include "ground/DocumentJSON.h"
 #include "ground/JSONValeur.h"
+#include "model/method/SyntheseManager.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -137,6 +138,9 @@ public:
     QStringList etapesPourType(const FrameworkVente &framework, const QString &typeAppel);
     /// The proposed outcome; nothing gives "aucune".
     IssueAnalyse normaliserIssue(const std::optional<JSONValeur> &proposee);
+    /// The manager's synthesis of a call, cleaned; nothing when the value is
+    /// none, the script fails or its answer does not decode.
+    std::optional<SyntheseManager> normaliserSyntheseManager(const std::optional<JSONValeur> &synthese);
     QString consigneLive(const QString &demande, const QString &phase);
     std::optional<QString> typeConsigne(const QString &demande, const JSONValeur &contexte);
 

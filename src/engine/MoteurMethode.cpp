@@ -141,8 +141,7 @@ LimitesFichiers Moteur::limitesFichiers()
     limites.octetsMax = entierPositif(r.valeur(QStringLiteral("octetsMax"))).value_or(limites.octetsMax);
     limites.imageOctetsMax = entierPositif(r.valeur(QStringLiteral("imageOctetsMax"))).value_or(limites.imageOctetsMax);
     const std::optional<JSONValeur> types = r.valeur(QStringLiteral("types"));
-    // Held by name: a loop straight over `*types->elements()` would read a
-    // copy already destroyed.
+    // Held by name: a range over `*types->elements()` would walk a destroyed temporary.
     if (const std::optional<JSONValeur::Tableau> elements = types ? types->elements() : std::nullopt) {
         QStringList lus;
         for (const JSONValeur &e : *elements) {
@@ -286,6 +285,19 @@ IssueAnalyse Moteur::normaliserIssue(const std::optional<JSONValeur> &proposee)
     } catch (const ErreurMoteur &) {
     }
     return IssueAnalyse();
+}
+
+std::optional<SyntheseManager> Moteur::normaliserSyntheseManager(const std::optional<JSONValeur> &synthese)
+{
+    if (!synthese)
+        return std::nullopt;
+    try {
+        const JSONValeur r = appelerJSON(QStringLiteral("normaliserSyntheseManager"), {synthese->texteJSON()});
+        if (r.entrees())
+            return decoderReponse<SyntheseManager>(r);
+    } catch (const ErreurMoteur &) {
+    }
+    return std::nullopt;
 }
 
 QString Moteur::consigneLive(const QString &demande, const QString &phase)

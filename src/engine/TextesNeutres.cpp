@@ -31,23 +31,28 @@ QString detailCorps(const QByteArray &corps)
     return neutraliserMarques(erreur.valeur(QStringLiteral("message")).value_or(JSONValeur()).texte().trimmed());
 }
 
+// Word boundaries follow Unicode: an accented letter next to a name is a
+// letter, so "éClaude" is no vendor name.
+constexpr auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+
 } // namespace
 
 const QRegularExpression &motifFournisseurs()
 {
     static const QRegularExpression motif(QStringLiteral(
-        R"(\b(Claude|Anthropic|Opus|Sonnet|Haiku|Soniox|Deepgram|OpenAI|ChatGPT|GPT|Gemini|Mistral|AssemblyAI)\b)"));
+        R"(\b(Claude|Anthropic|Opus|Sonnet|Haiku|Soniox|Deepgram|OpenAI|ChatGPT|GPT|Gemini|Mistral|AssemblyAI)\b)"),
+        unicode);
     return motif;
 }
 
 QString neutraliserMarques(QString texte)
 {
     static const QRegularExpression vendeurIA(QStringLiteral(
-        R"(\b(?:Claude|Anthropic)(?:\s+(?:Haiku|Sonnet|Opus))?(?:\s+\d+(?:\.\d+)?)?)"));
+        R"(\b(?:Claude|Anthropic)(?:\s+(?:Haiku|Sonnet|Opus))?(?:\s+\d+(?:\.\d+)?)?)"), unicode);
     static const QRegularExpression familleIA(
-        QStringLiteral(R"(\b(?:Haiku|Sonnet|Opus)(?:\s+\d+(?:\.\d+)?)?)"));
+        QStringLiteral(R"(\b(?:Haiku|Sonnet|Opus)(?:\s+\d+(?:\.\d+)?)?)"), unicode);
     static const QRegularExpression transcription(
-        QStringLiteral(R"(\b(?:Deepgram|Soniox)(?:\s+Nova-\d+)?)"));
+        QStringLiteral(R"(\b(?:Deepgram|Soniox)(?:\s+Nova-\d+)?)"), unicode);
     texte.replace(vendeurIA, QStringLiteral("Zivel"));
     texte.replace(familleIA, QStringLiteral("Zivel"));
     texte.replace(transcription, QStringLiteral("transcription"));

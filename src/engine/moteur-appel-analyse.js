@@ -425,7 +425,8 @@ PartiesMoteur.push(function (noyau) {
         if (Array.isArray(brut.qualification)) a.qualification = brut.qualification.filter(o.estObjet);
         if (o.estObjet(brut.issue)) a.issue = brut.issue;
         CompletionsMoteur.appliquer("finaliserAnalyse", a, { brut: brut, relances: o.lireJSON(texteRelances, null),
-                                                         appel: appel, typeAppel: o.texte(typeAppel) });
+                                                         appel: appel, typeAppel: o.texte(typeAppel),
+                                                         framework: o.lireJSON(texteFramework, null) });
         if (o.estObjet(brut.profilAcheteur) && o.texte(brut.profilAcheteur.levier)) a.profilAcheteur = brut.profilAcheteur;
         if (o.estObjet(brut.meta)) a.meta = brut.meta;
 

@@ -86,13 +86,28 @@ PartiesMoteur.push(function (noyau) {
         var favorites = o.liste(o.objet(p.contexte).questionsFavorites).filter(function (q) {
             return typeof q === "string" && dit.indexOf(o.plier(q).slice(0, 25)) < 0;
         });
-        var questions = favorites.slice(0, 3).map(function (q) {
-            return { question: q, but: "Une de vos questions favorites pas encore posée", quand: "Maintenant",
-                     etape: "", pour: "" };
+        var questions = [];
+        // The company's process first: the key question of each step not yet asked, tagged with its step.
+        var etapesProcess = o.liste(o.objet(o.objet(p.contexte).framework).etapes).filter(o.estObjet);
+        etapesProcess.forEach(function (e) {
+            var q = o.liste(e.questions).filter(function (x) {
+                return typeof x === "string" && x && dit.indexOf(o.plier(x).slice(0, 25)) < 0;
+            })[0];
+            if (q && questions.length < 2) {
+                questions.push({ question: q, but: o.texte(e.objectif) || "Avancer sur l'étape « " + o.texte(e.nom) + " »",
+                                 quand: "Maintenant", etape: o.texte(e.nom), pour: "" });
+            }
+        });
+        // With a process, one place stays for a question tied to its first step.
+        var places = (etapesProcess.length && !questions.length ? 2 : 3) - questions.length;
+        favorites.slice(0, Math.max(0, places)).forEach(function (q) {
+            questions.push({ question: q, but: "Une de vos questions favorites pas encore posée", quand: "Maintenant",
+                             etape: "", pour: "" });
         });
         QUESTIONS_DEFAUT.forEach(function (q) {
             if (questions.length < 3 && dit.indexOf(o.plier(q[0]).slice(0, 20)) < 0) {
-                questions.push({ question: q[0], but: q[1], quand: "Dès que possible", etape: q[2], pour: "" });
+                questions.push({ question: q[0], but: q[1], quand: "Dès que possible",
+                                 etape: etapesProcess.length ? o.texte(etapesProcess[0].nom) : q[2], pour: "" });
             }
         });
         return { questions: questions, qualification: qualificationEntendue(o.texte(p.derniereProspect)) };
@@ -192,6 +207,7 @@ PartiesMoteur.push(function (noyau) {
     var DEMOS = {
         objection: demoObjection,
         questions: demoQuestions,
+        question: demoQuestions,
         recap: demoRecap,
         libre: demoLibre,
         brief: demoBrief,
@@ -200,13 +216,25 @@ PartiesMoteur.push(function (noyau) {
         compte_rendu: demoCompteRendu
     };
 
+    // The numbers of the process's questions the salesperson already asked.
+    function questionsPosees(payload) {
+        var dites = o.liste(payload.transcript).filter(function (l) { return o.estObjet(l) && l.locuteur === "vous"; });
+        var r = [];
+        o.liste(payload.questionsAReperer).forEach(function (q, i) {
+            if (dites.some(function (l) { return methodeAnalyse.ditLaQuestion(l.texte, q.question); })) r.push(i + 1);
+        });
+        return r;
+    }
+
     function reponseDemo(tache, textePayload) {
         var nom = o.texte(tache);
         var payload = o.objet(o.lireJSON(textePayload, {}));
         var definition = TachesIA.trouver(nom);
-        if (definition && typeof definition.demo === "function") return JSON.stringify(definition.demo(payload));
-        if (Object.prototype.hasOwnProperty.call(DEMOS, nom)) return JSON.stringify(DEMOS[nom](payload));
-        return JSON.stringify(null);
+        var r = null;
+        if (definition && typeof definition.demo === "function") r = definition.demo(payload);
+        else if (Object.prototype.hasOwnProperty.call(DEMOS, nom)) r = DEMOS[nom](payload);
+        if (o.estObjet(r) && nom !== "libre" && o.liste(payload.questionsAReperer).length) r.questionsPosees = questionsPosees(payload);
+        return JSON.stringify(r);
     }
 
     return {

@@ -75,7 +75,18 @@ var promptsIA = (function () {
         }
         lignes += section("OBJECTIF DE L'APPEL", o.texte(c.objectif));
         var m = o.objet(c.methode);
-        if (o.liste(m.etapes).length) lignes += section("MÉTHODE " + o.texte(m.nom), puces(m.etapes));
+        var fw = o.objet(c.framework);
+        if (o.liste(fw.etapes).length) {
+            lignes += section("Process de l'entreprise « " + o.texte(fw.nom) + " »", o.liste(fw.etapes).map(function (e, i) {
+                var criteres = o.liste(e.criteres).filter(Boolean);
+                var questions = o.liste(e.questions).filter(Boolean);
+                return (i + 1) + ". " + o.texte(e.nom) + (e.objectif ? " : " + o.texte(e.objectif) : "") +
+                    " (critères attendus : " + (criteres.length ? criteres.join(" ; ") : "aucun noté") + ")" +
+                    (questions.length ? "\n   Questions clés : " + questions.join(" ; ") : "");
+            }).join("\n"));
+        } else if (o.liste(m.etapes).length) {
+            lignes += section("MÉTHODE " + o.texte(m.nom), puces(m.etapes));
+        }
         if (o.liste(c.historique).length) {
             lignes += section("APPELS PRÉCÉDENTS", o.liste(c.historique).map(function (h) {
                 return "- " + o.texte(h.date).slice(0, 10) + " (" + o.texte(h.type) + ") : " + o.texte(h.resume);
@@ -104,6 +115,7 @@ PartiesMoteur.push(function (noyau) {
     var p = promptsIA;
 
     var MAX_TOKENS_DEFAUT = 4000;
+    var SPOTTERS = ["objection", "questions", "question", "recap"];
 
     // ---- Schemas ----
 
@@ -183,14 +195,52 @@ PartiesMoteur.push(function (noyau) {
         };
     }
 
-    function messageLive(demande) {
+    function libelleType(id) {
+        var lignes = o.liste(noyau.donnees.TYPES_APPEL);
+        for (var i = 0; i < lignes.length; i += 1) {
+            if (lignes[i].id === id) return o.texte(noyau.localiser(lignes[i]).label);
+        }
+        return id;
+    }
+
+    function typeDuContexte(payload) {
+        return o.texte(o.objet(o.objet(payload.contexte).typeAppel).id);
+    }
+
+    // The instruction of the moment, in the message so that the system
+    // prompt stays the same all call long: the current step's once steps are
+    // ticked, the phase's when the application gives one, else the call
+    // type's. A free question gets none.
+    function consigneDuMoment(tache, payload) {
+        var type = typeDuContexte(payload);
+        var phase = o.texte(payload.phase);
+        var cle = Moteur.typeConsigne(tache, JSON.stringify({ contexte: { type: type }, phase: phase }));
+        cle = o.lireJSON(cle, null);
+        if (typeof cle !== "string" || !cle) return "";
+        var consigne = Moteur.consigneLive(tache, cle);
+        if (!consigne) return "";
+        if (cle === "libre") return "Consigne pour un appel libre : " + consigne + "\n\n";
+        if (phase && o.estObjet(payload.etapeEnCours)) {
+            return "Consigne pour l'étape en cours (" + libelleType(phase) + ") : " + consigne + "\n\n";
+        }
+        if (phase) return "Consigne pour la phase en cours (" + libelleType(phase) + ") : " + consigne + "\n\n";
+        return "Consigne pour ce type d'appel : " + consigne + "\n\n";
+    }
+
+    function messageLive(demande, tache) {
         return function (payload) {
             var c = p.texteContexte(payload.contexte);
-            var m = c + transcriptLive(payload) + aidesDonnees(payload);
+            var m = consigneDuMoment(tache, payload) + c + transcriptLive(payload) + aidesDonnees(payload);
             if (payload.derniereProspect) m += p.section("DERNIÈRE PHRASE DU PROSPECT", payload.derniereProspect);
             if (o.estObjet(payload.detection)) {
                 m += p.section("OBJECTION REPÉRÉE", o.texte(payload.detection.categorie) + " : « " +
                                o.texte(payload.detection.extrait) + " »");
+            }
+            if (tache !== "libre" && o.liste(payload.questionsAReperer).length) {
+                m += "Questions du Framework encore à poser : " + payload.questionsAReperer.map(function (q, i) {
+                    return "Q" + (i + 1) + " « " + o.texte(q.question) + " »";
+                }).join(" ; ") + "\nDans questionsPosees, donnez les numéros de celles que le commercial a déjà " +
+                    "posées dans le transcript, même avec d'autres mots.\n\n";
             }
             if (payload.demande) m += p.section("DEMANDE DU COMMERCIAL", payload.demande);
             if (payload.langueInterface === "en") m += "LANGUE DE RÉPONSE : anglais\n\n";
@@ -203,26 +253,38 @@ PartiesMoteur.push(function (noyau) {
             "donnez la direction à prendre, la phrase à dire (une ou deux phrases qui accueillent l'objection " +
             "avant d'y répondre) et la question de relance. Notez dans qualification ce que le prospect a révélé " +
             "(budget, décideur, échéance, douleur)."),
-        message: messageLive("Aidez le commercial à traiter l'objection de la dernière phrase du prospect."),
+        message: messageLive("Aidez le commercial à traiter l'objection de la dernière phrase du prospect.", "objection"),
         schema: SCHEMAS.objection, maxTokens: 700, effort: "low"
     });
     TachesIA.ajouter("questions", {
         systeme: systemeLive("Proposez les deux ou trois meilleures questions à poser maintenant pour avancer " +
-            "dans la découverte, chacune avec son but, le moment de la poser et l'étape de la méthode visée. " +
+            "dans la découverte, chacune avec son but, le moment de la poser et l'étape de la méthode visée (le nom " +
+            "exact d'une étape du process de l'entreprise quand il y en a un). " +
             "Ne proposez aucune question déjà posée."),
-        message: messageLive("Quelles questions poser maintenant ?"),
-        schema: SCHEMAS.questions, maxTokens: 900, effort: "low"
+        message: messageLive("Quelles questions poser maintenant ?", "questions"),
+        // A free call follows no step: its questions carry none.
+        schema: function (payload) {
+            if (typeDuContexte(payload) !== "libre") return SCHEMAS.questions;
+            var s = JSON.parse(JSON.stringify(SCHEMAS.questions));
+            var q = s.properties.questions.items;
+            delete q.properties.etape;
+            q.required = Object.keys(q.properties);
+            return s;
+        },
+        maxTokens: 900, effort: "low"
     });
+    // The in-call question suggestion, asked by its singular name too.
+    TachesIA.ajouter("question", TachesIA.trouver("questions"));
     TachesIA.ajouter("recap", {
         systeme: systemeLive("Faites le point de l'appel jusqu'ici : ce qui est acquis, ce qui reste ouvert et " +
             "la prochaine étape à proposer."),
-        message: messageLive("Résumez l'appel jusqu'ici."),
+        message: messageLive("Résumez l'appel jusqu'ici.", "recap"),
         schema: SCHEMAS.recap, maxTokens: 900, effort: "low"
     });
     TachesIA.ajouter("libre", {
         systeme: systemeLive("Répondez à la demande du commercial ; quand une phrase à dire l'aide, donnez-la " +
             "dans aDire."),
-        message: messageLive("Répondez à la demande du commercial."),
+        message: messageLive("Répondez à la demande du commercial.", "libre"),
         schema: SCHEMAS.libre, maxTokens: 900, effort: "low"
     });
 
@@ -347,6 +409,12 @@ PartiesMoteur.push(function (noyau) {
         };
         // A task whose answer depends on its payload (the steps asked for) gives its schema as a function.
         var schema = typeof definition.schema === "function" ? definition.schema(payload, langue) : definition.schema;
+        // The live helps that spot the process's questions say which ones were asked.
+        if (schema && SPOTTERS.indexOf(nom) >= 0 && o.liste(payload.questionsAReperer).length) {
+            schema = JSON.parse(JSON.stringify(schema));
+            schema.properties.questionsPosees = { type: "array", items: { type: "integer" } };
+            schema.required = Object.keys(schema.properties);
+        }
         if (schema) {
             if (format === true) {
                 corps.output_config = { format: { type: "json_schema", schema: schema } };

@@ -101,6 +101,23 @@ PartiesMoteur.push(function (noyau) {
         return { prenom: o.texte(c.prenom), nom: o.texte(c.nom), role: o.texte(c.role), style: o.texte(c.style) };
     }
 
+    // The company's process as a live help needs it: the steps of the call's
+    // type, each with its goal, its expected criteria and its key questions.
+    function processDuType(fw, type) {
+        return {
+            id: o.texte(fw.id), nom: o.texte(fw.nom), methode: o.texte(fw.methode),
+            etapes: methodeAnalyse.etapesDuType(fw, type).map(function (e) {
+                var r = { id: o.texte(e.id), nom: o.nettoyer(e.nom), objectif: o.nettoyer(e.objectif),
+                          criteres: methodeAnalyse.textesDe(e.criteres), questions: methodeAnalyse.textesDe(e.questions),
+                          objections: o.liste(e.objections).filter(o.estObjet) };
+                if (typeof e.poids === "number") r.poids = e.poids;
+                if (o.texte(e.phase)) r.phase = o.texte(e.phase);
+                if (o.texte(e.transition)) r.transition = o.nettoyer(e.transition);
+                return r;
+            })
+        };
+    }
+
     function contexteAppel(texteDemande) {
         var d = o.objet(o.lireJSON(texteDemande));
         var etat = etatCourant();
@@ -133,6 +150,13 @@ PartiesMoteur.push(function (noyau) {
                 return i.type === "appel" || i.type === "rdv";
             }).length === 0
         };
+        var fw = o.trouver(etat.frameworks, o.texte(d.methode));
+        if (type.id === "libre") {
+            // A free call follows no method, whatever the request names.
+            r.methode = "aucune";
+        } else if (fw) {
+            r.framework = processDuType(fw, type.id);
+        }
         if (Array.isArray(d.objectifsAjoutes) && d.objectifsAjoutes.length) r.objectifsAjoutes = d.objectifsAjoutes;
         if (Array.isArray(d.questionsAjoutees) && d.questionsAjoutees.length) r.questionsAjoutees = d.questionsAjoutees;
         if (typeof d.titre === "string" && d.titre.length) r.titre = d.titre;
@@ -173,6 +197,43 @@ PartiesMoteur.push(function (noyau) {
         return n >= 2 ? "Prospect " + n : "Prospect";
     }
 
+    // Where the call stands: the phase of the first step not yet ticked (of
+    // the last one once all are), else the phase the application gives. A
+    // free call has none.
+    function phaseDuMoment(p, d) {
+        var contexte = o.objet(d.contexte);
+        var type = o.texte(o.objet(contexte.typeAppel).id);
+        if (type === "libre") return;
+        var etapes = o.liste(o.objet(contexte.framework).etapes).filter(o.estObjet);
+        var cochees = o.liste(d.etapesCochees).map(o.texte);
+        if (cochees.length && etapes.length) {
+            p.etapesCochees = cochees;
+            var enCours = etapes.filter(function (e) { return cochees.indexOf(o.texte(e.id)) < 0; })[0] ||
+                etapes[etapes.length - 1];
+            p.etapeEnCours = { id: o.texte(enCours.id), nom: o.texte(enCours.nom) };
+            var phase = Moteur.phaseEtape(JSON.stringify(enCours), type);
+            if (typeof phase === "string" && phase) {
+                p.phase = phase;
+                return;
+            }
+        }
+        if (typeof d.phase === "string" && d.phase.length) p.phase = d.phase;
+    }
+
+    // The process's questions still to spot in the transcript: those of the
+    // steps in force only, at most the cap. A free call follows no process.
+    function questionsAReperer(p, d) {
+        var contexte = o.objet(d.contexte);
+        if (o.texte(o.objet(contexte.typeAppel).id) === "libre" || !Array.isArray(d.questionsAReperer)) return;
+        var ids = o.liste(o.objet(contexte.framework).etapes).filter(o.estObjet).map(function (e) { return o.texte(e.id); });
+        var max = Moteur.maxQuestionsAReperer();
+        p.questionsAReperer = d.questionsAReperer.filter(function (q) {
+            return o.estObjet(q) && ids.indexOf(o.texte(q.etapeId)) >= 0 && o.nettoyer(q.question).length > 0;
+        }).slice(0, max).map(function (q) {
+            return { etapeId: o.texte(q.etapeId), rang: Math.round(o.nombre(q.rang, 0)), question: o.nettoyer(q.question) };
+        });
+    }
+
     function payloadLive(texteDemande) {
         var d = o.objet(o.lireJSON(texteDemande));
         var lignes = o.liste(d.transcript).filter(o.estObjet).map(function (l) {
@@ -202,7 +263,8 @@ PartiesMoteur.push(function (noyau) {
             aidesDonnees: aides
         };
         if (d.langueInterface === "en" || d.langueInterface === "fr") p.langueInterface = d.langueInterface;
-        if (typeof d.phase === "string" && d.phase.length) p.phase = d.phase;
+        phaseDuMoment(p, d);
+        questionsAReperer(p, d);
         CompletionsMoteur.appliquer("payloadLive", p, { demande: d });
         return JSON.stringify(p);
     }

@@ -6,6 +6,7 @@
 // an application without backend and without those services — team rights
 // granted, no clock offset, the shared rules engine, no upkeep started.
 
+#include "model/cloud/CompteActuel.h"
 #include "model/crm/RegistreContact.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
@@ -30,6 +31,12 @@ struct CompteStore
     bool aUneSession = false;     ///< a session is held
     bool estResponsable = false;  ///< organisation role "proprietaire" or "manager"
     bool aOrganisation = false;   ///< the account record names an organisation
+
+    /// The store's view of the account.
+    static CompteStore depuis(const CompteActuel &c)
+    {
+        return {c.avecServeur, c.simulationCloud, c.connecte, c.responsable(), c.aOrganisation()};
+    }
 };
 
 struct VoisinsStore

@@ -13,8 +13,15 @@ QByteArray raison(int statut)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 422: return "Unprocessable Entity";
+    case 426: return "Upgrade Required";
+    case 503: return "Service Unavailable";
     case 429: return "Too Many Requests";
+    case 413: return "Payload Too Large";
     case 500: return "Internal Server Error";
+    case 529: return "Overloaded";
     default: return "Status";
     }
 }
@@ -36,12 +43,15 @@ void ReponseHttp::repondre(int statut, const QByteArray &corps, const QByteArray
     m_socket->flush();
 }
 
-void ReponseHttp::ouvrirFlux(int statut, const QByteArray &typeContenu)
+void ReponseHttp::ouvrirFlux(int statut, const QByteArray &typeContenu,
+                             const QList<QPair<QByteArray, QByteArray>> &entetes)
 {
     if (!m_socket)
         return;
     QByteArray r = "HTTP/1.1 " + QByteArray::number(statut) + ' ' + raison(statut) + "\r\n";
     r += "Content-Type: " + typeContenu + "\r\nTransfer-Encoding: chunked\r\n";
+    for (const auto &[nom, valeur] : entetes)
+        r += nom + ": " + valeur + "\r\n";
     r += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
     m_socket->write(r);
     m_socket->flush();
@@ -62,6 +72,14 @@ void ReponseHttp::fermer()
     m_socket->write("0\r\n\r\n");
     m_socket->flush();
     m_socket->disconnectFromHost();
+}
+
+void ReponseHttp::envoyerBrut(const QByteArray &octets)
+{
+    if (!m_socket)
+        return;
+    m_socket->write(octets);
+    m_socket->flush();
 }
 
 void ReponseHttp::couper()
@@ -125,11 +143,43 @@ void ServeurHttpLocal::lire(QTcpSocket *socket)
                 requete.entetes.insert(lignes[i].left(deuxPoints).trimmed().toLower(),
                                        lignes[i].mid(deuxPoints + 1).trimmed());
         }
-        const qsizetype longueur = requete.entete("content-length").toLongLong();
-        if (tampon.size() < finEntetes + 4 + longueur)
-            return;
-        requete.corps = tampon.mid(finEntetes + 4, longueur);
-        tampon.remove(0, finEntetes + 4 + longueur);
+        if (requete.entete("transfer-encoding").toLower().contains("chunked")) {
+            // A chunked body: sizes in hexadecimal, each chunk followed by CRLF, a zero size ends it.
+            qsizetype pos = finEntetes + 4;
+            QByteArray corps;
+            bool complet = false;
+            for (;;) {
+                const qsizetype finLigne = tampon.indexOf("\r\n", pos);
+                if (finLigne < 0)
+                    break;
+                bool ok = false;
+                const qsizetype taille = tampon.mid(pos, finLigne - pos).split(';').value(0).trimmed().toLongLong(&ok, 16);
+                if (!ok)
+                    break;
+                if (taille == 0) {
+                    const qsizetype finCorps = tampon.indexOf("\r\n", finLigne + 2);
+                    if (finCorps < 0)
+                        break;
+                    pos = finCorps + 2;
+                    complet = true;
+                    break;
+                }
+                if (tampon.size() < finLigne + 2 + taille + 2)
+                    break;
+                corps += tampon.mid(finLigne + 2, taille);
+                pos = finLigne + 2 + taille + 2;
+            }
+            if (!complet)
+                return;
+            requete.corps = corps;
+            tampon.remove(0, pos);
+        } else {
+            const qsizetype longueur = requete.entete("content-length").toLongLong();
+            if (tampon.size() < finEntetes + 4 + longueur)
+                return;
+            requete.corps = tampon.mid(finEntetes + 4, longueur);
+            tampon.remove(0, finEntetes + 4 + longueur);
+        }
         m_requetes.append(requete);
         auto reponse = std::make_shared<ReponseHttp>(socket);
         if (m_gestionnaire)

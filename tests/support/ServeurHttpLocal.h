@@ -36,11 +36,14 @@ public:
     void repondre(int statut, const QByteArray &corps,
                   const QByteArray &typeContenu = "application/json",
                   const QList<QPair<QByteArray, QByteArray>> &entetes = {});
-    void ouvrirFlux(int statut, const QByteArray &typeContenu = "text/event-stream");
+    void ouvrirFlux(int statut, const QByteArray &typeContenu = "text/event-stream",
+                    const QList<QPair<QByteArray, QByteArray>> &entetes = {});
     void envoyer(const QByteArray &morceau);
     void fermer();
     /// Cuts the connection without an answer (a network failure).
     void couper();
+    /// Writes bytes as they are (garbage, a head without its body...).
+    void envoyerBrut(const QByteArray &octets);
     bool ouverte() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
 private:

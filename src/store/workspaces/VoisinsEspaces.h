@@ -5,6 +5,7 @@
 // role labels), reduced to what it reads. Each has a default that behaves as
 // an application without backend: the registry then stays in memory.
 
+#include "model/cloud/CompteActuel.h"
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,18 @@ struct CompteEspace
     /// "proprietaire", "manager" or "commercial"; none when the record has none.
     std::optional<QString> roleOrg;
     std::optional<Organisation> organisation;
+
+    /// The workspace labels' view of the account; none without an account record.
+    static std::optional<CompteEspace> depuis(const CompteActuel &c)
+    {
+        if (!c.monCompte)
+            return std::nullopt;
+        const InfosCompte &i = c.monCompte->compte;
+        CompteEspace e{i.id, i.email, i.nom, i.roleOrg, std::nullopt};
+        if (const auto &o = c.monCompte->organisation)
+            e.organisation = Organisation{o->nom, o->membres};
+        return e;
+    }
 };
 
 /// The label of a role in an organisation, as the team pages show it.
