@@ -117,6 +117,18 @@ Delegue::ReponseFermeture Delegue::demanderFermeture()
 {
     if (fermetureEnAttente())
         return ReponseFermeture::PlusTard;
+    if (!m_quitterMalgreEchec && m_services.sauvegarderMaintenant) {
+        const QString erreur = m_services.sauvegarderMaintenant();
+        if (!erreur.isEmpty()) {
+            // Quitting now would lose the last changes: say so, and let a
+            // second request quit all the same.
+            m_quitterMalgreEchec = true;
+            appeler(m_services.informer,
+                    erreur + QStringLiteral("\nVos dernières modifications ne sont pas enregistrées. "
+                                            "Quittez de nouveau pour fermer Korvalis quand même."));
+            return ReponseFermeture::Annulee;
+        }
+    }
     const bool connecte = !m_liens.modeLocal() && m_liens.compte().connecte;
     if (!connecte || !appelEnCoursOuPause(m_liens.etatAppel()) || !m_liens.terminerAppel) {
         appeler(m_services.quitter);

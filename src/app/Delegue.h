@@ -65,8 +65,9 @@ public:
         /// The account's link handler ("auth-callback"), then `fini`.
         std::function<void(const QUrl &url, std::function<void()> fini)> ouvrirLienAuth;
         std::function<void()> annulerBriefs;
-        /// Writes the state now and waits for the write.
-        std::function<void()> sauvegarderMaintenant;
+        /// Writes the state now and waits for the write; the French error of
+        /// the last write, empty when everything is on disk.
+        std::function<QString()> sauvegarderMaintenant;
         /// Just before the main window is shown (the menu-bar item's rule).
         std::function<void()> avantAffichageFenetre;
         /// Shows, de-minimises, raises and activates the main window, building
@@ -108,10 +109,12 @@ public:
     /// Dispatches the URLs of the application's scheme, in order.
     void ouvrirUrls(const QList<QUrl> &urls);
 
-    enum class ReponseFermeture { Maintenant, PlusTard };
+    enum class ReponseFermeture { Maintenant, PlusTard, Annulee };
     /// A quit asked by the user or the desktop. A signed-in user in a running
     /// or paused call waits for the call to end, 4 seconds at most; everyone
     /// else quits at once. The quit is confirmed exactly once.
+    /// The changes are saved first: when they cannot be, the quit is held
+    /// once and the user told why; asking again quits all the same.
     ReponseFermeture demanderFermeture();
     bool fermetureEnAttente() const { return m_fermeture != nullptr && !m_fermeture->donnee; }
     /// The exit steps: cancel the brief generations, write the state.
@@ -121,6 +124,7 @@ public:
     void afficherFenetrePrincipale();
 
 private:
+    bool m_quitterMalgreEchec = false;
     struct Reponse
     {
         bool donnee = false;

@@ -301,10 +301,7 @@ Delegue &Partages::delegue()
         };
         s.demarrerMisesAJour = [this] { misesAJour().demarrer(); };
         s.informer = [this](const QString &message) { informer(message); };
-        s.sauvegarderMaintenant = [this] {
-            if (m_store)
-                m_store->sauvegarderMaintenant();
-        };
+        s.sauvegarderMaintenant = [this] { return m_store ? m_store->sauvegarderMaintenant() : QString(); };
         s.avantAffichageFenetre = [this] { arrierePlan().avantAffichageFenetre(); };
         s.afficherFenetre = [this] { application().afficherFenetre(); };
         s.quitter = [] { QCoreApplication::quit(); };

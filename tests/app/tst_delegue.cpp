@@ -17,6 +17,8 @@ struct Journal
     std::optional<qint64> mois;
     std::optional<qint64> moisRecus;
     QStringList toasts;
+    /// What the next save reports (empty: on disk).
+    QString erreurSauvegarde;
     QList<QUrl> agenda;
     QList<QUrl> auth;
     QList<std::function<void()>> finsEnAttente;
@@ -62,7 +64,10 @@ struct Journal
             finsEnAttente.append(fini);
         };
         s.annulerBriefs = noter("annulerBriefs");
-        s.sauvegarderMaintenant = noter("sauvegarde");
+        s.sauvegarderMaintenant = [this] {
+            appels.append(QStringLiteral("sauvegarde"));
+            return erreurSauvegarde;
+        };
         s.avantAffichageFenetre = noter("avantAffichage");
         s.afficherFenetre = noter("fenetre");
         s.quitter = [this] { ++quitter; };
@@ -339,6 +344,35 @@ private slots:
         }
         QCOMPARE(j.quitter, 1);
         QVERIFY(!d.fermetureEnAttente());
+    }
+
+    void fermetureRetenueUneFoisQuandLaSauvegardeEchoue()
+    {
+        Journal j;
+        j.erreurSauvegarde = QStringLiteral("Sauvegarde impossible : le disque est peut-être plein.");
+        LiensServices liens;
+        Delegue d(j.services(), liens, std::make_unique<MinuteurManuel>());
+        // The changes cannot be written: the first quit is held and says why.
+        QCOMPARE(d.demanderFermeture(), Reponse::Annulee);
+        QCOMPARE(j.quitter, 0);
+        QCOMPARE(j.toasts.size(), 1);
+        QVERIFY(j.toasts.constFirst().startsWith(j.erreurSauvegarde));
+        QVERIFY(j.toasts.constFirst().contains(QStringLiteral("Quittez de nouveau")));
+        // Asking again quits all the same.
+        QCOMPARE(d.demanderFermeture(), Reponse::Maintenant);
+        QCOMPARE(j.quitter, 1);
+        QCOMPARE(j.toasts.size(), 1);
+    }
+
+    void fermetureSauvegardeDAbord()
+    {
+        Journal j;
+        LiensServices liens;
+        Delegue d(j.services(), liens, std::make_unique<MinuteurManuel>());
+        QCOMPARE(d.demanderFermeture(), Reponse::Maintenant);
+        QVERIFY(j.appels.contains(QStringLiteral("sauvegarde")));
+        QCOMPARE(j.toasts.size(), 0);
+        QCOMPARE(j.quitter, 1);
     }
 
     void sortie()
