@@ -3,7 +3,7 @@
 // assistant's call context, contact capture, company merge), then the
 // bridge's reading rules on scripts of the test's own.
 
-#include "engine/ProspectsMoteur.h"
+#include "engine/FichesMoteur.h"
 #include "engine/RegistreMoteur.h"
 #include "engine/TexteJSON.h"
 #include "model/Etat.h"
@@ -233,14 +233,14 @@ private slots:
     {
         QFETCH(QString, texte);
         QFETCH(QStringList, champs);
-        const std::optional<ContactDepuisTexte> c = ProspectsMoteur(*m_moteur).contactDepuisTexteLocal(texte);
+        const std::optional<ContactDepuisTexte> c = FichesMoteur(*m_moteur).contactDepuisTexteLocal(texte);
         QVERIFY(c);
         QCOMPARE((QStringList{c->prenom, c->nom, c->poste, c->societe, c->email, c->telephone}), champs);
     }
 
     void lectureDeLIARetenue()
     {
-        const std::optional<ContactDepuisTexte> c = ProspectsMoteur(*m_moteur).normaliserContactTexte(
+        const std::optional<ContactDepuisTexte> c = FichesMoteur(*m_moteur).normaliserContactTexte(
             json(donnees1),
             QStringLiteral("M. Quessan, Ordival, t.quessan@ordival.fr, 06 12 34 56 78"));
         QVERIFY(c);
@@ -250,7 +250,7 @@ private slots:
 
     void fusionDeFiches()
     {
-        const std::optional<JSONValeur> f = ProspectsMoteur(*m_moteur).fusionnerRecherche(
+        const std::optional<JSONValeur> f = FichesMoteur(*m_moteur).fusionnerRecherche(
             json(donnees2),
             json(donnees3));
         QVERIFY(f);
@@ -272,7 +272,7 @@ private slots:
         const char *const recus = donnees5;
         QCOMPARE(m.appelerJSON(QStringLiteral("recus")).texteJSON(), QString::fromUtf8(recus));
 
-        ProspectsMoteur p(m);
+        FichesMoteur p(m);
         QCOMPARE(p.contactDepuisTexteLocal(QStringLiteral("x")), (ContactDepuisTexte{"", "", "", "", "a@b.fr", ""}));
         QVERIFY(!p.normaliserContactTexte(JSONValeur::objet({}), QStringLiteral("x")));
         QVERIFY(!p.fusionnerRecherche(JSONValeur::objet({}), JSONValeur::objet({})));
@@ -280,7 +280,7 @@ private slots:
         Moteur sans(SourceScript::texte(QStringLiteral("var = ;")), QStringLiteral("fr"));
         QCOMPARE(RegistreMoteur(sans).registreEffectif(force("tu"), std::nullopt, std::nullopt, "fr"),
                  RegistreEffectif::parDefaut());
-        QVERIFY(!ProspectsMoteur(sans).fusionnerRecherche(JSONValeur::objet({}), JSONValeur::objet({})));
+        QVERIFY(!FichesMoteur(sans).fusionnerRecherche(JSONValeur::objet({}), JSONValeur::objet({})));
     }
 };
 

@@ -1,4 +1,4 @@
-// Prospect data, part of the rules script "moteur.js": the company sheet
+// Contact and company sheets, part of the rules script "moteur.js": the company sheet
 // filled from the company's web site, the contact read from a pasted text,
 // the merge of a new company scan into the stored sheet, and what a call of
 // a cold-calling session brings back.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Prospect data judged by the rules engine: a contact read from a pasted
+// Contacts and company sheets judged by the rules engine: a contact read from a pasted
 // text (by the script alone, or from the AI's reading, kept only where the
 // text says it) and a new company scan merged into the stored sheet.
 
@@ -9,10 +9,10 @@
 
 #include <optional>
 
-class ProspectsMoteur
+class FichesMoteur
 {
 public:
-    explicit ProspectsMoteur(Moteur &moteur) : m_moteur(moteur) {}
+    explicit FichesMoteur(Moteur &moteur) : m_moteur(moteur) {}
 
     /// Never throws: any failure gives nothing.
     std::optional<ContactDepuisTexte> contactDepuisTexteLocal(const QString &texte);

@@ -1,8 +1,8 @@
-#include "engine/ProspectsMoteur.h"
+#include "engine/FichesMoteur.h"
 
 #include "engine/DecodageReponse.h"
 
-std::optional<ContactDepuisTexte> ProspectsMoteur::contactDepuisTexteLocal(const QString &texte)
+std::optional<ContactDepuisTexte> FichesMoteur::contactDepuisTexteLocal(const QString &texte)
 {
     try {
         return decoderReponse<ContactDepuisTexte>(
@@ -12,7 +12,7 @@ std::optional<ContactDepuisTexte> ProspectsMoteur::contactDepuisTexteLocal(const
     return std::nullopt;
 }
 
-std::optional<ContactDepuisTexte> ProspectsMoteur::normaliserContactTexte(const JSONValeur &reponse,
+std::optional<ContactDepuisTexte> FichesMoteur::normaliserContactTexte(const JSONValeur &reponse,
                                                                           const QString &texte)
 {
     try {
@@ -23,7 +23,7 @@ std::optional<ContactDepuisTexte> ProspectsMoteur::normaliserContactTexte(const 
     return std::nullopt;
 }
 
-std::optional<JSONValeur> ProspectsMoteur::fusionnerRecherche(const JSONValeur &ancienne, const JSONValeur &nouvelle)
+std::optional<JSONValeur> FichesMoteur::fusionnerRecherche(const JSONValeur &ancienne, const JSONValeur &nouvelle)
 {
     if (!m_moteur.definit(QStringLiteral("fusionnerRecherche")))
         return std::nullopt;
