@@ -3,71 +3,45 @@
 #include "model/cloud/DateISO.h"
 
 namespace {
-void champDate(EcrivainJSON &e, std::string_view cle, const std::optional<QDateTime> &d)
-{
-    if (d)
-        e.champ(cle, formateurISO::texte(*d));
-}
+constexpr std::array champsMembreEquipe{
+    champ<&MembreEquipe::id>("id"),
+    champ<&MembreEquipe::email>("email"),
+    champ<&MembreEquipe::nom>("nom"),
+    champ<&MembreEquipe::roleOrg>("role_org"),
+    champDateISO<&MembreEquipe::creeLe>("cree_le"),
+    champDateISO<&MembreEquipe::derniereActivite>("derniere_activite"),
+    champ<&MembreEquipe::appels30j>("appels_30j"),
+};
+constexpr std::array champsInvitationEquipe{
+    champ<&InvitationEquipe::id>("id"),
+    champ<&InvitationEquipe::email>("email"),
+    champ<&InvitationEquipe::roleOrg>("role_org"),
+    champDateISO<&InvitationEquipe::creeLe>("cree_le"),
+    champDateISO<&InvitationEquipe::expireLe>("expire_le"),
+    champ<&InvitationEquipe::emailStatut>("email_statut"),
+    champDateISO<&InvitationEquipe::emailLe>("email_le"),
+    champ<&InvitationEquipe::compteExistant>("compte_existant"),
+};
 } // namespace
 
 std::optional<MembreEquipe> MembreEquipe::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    const LecteurJSON l(v);
-    MembreEquipe m;
-    m.id = l.decoderTexteSouple("id");
-    m.email = l.decoderTexteSouple("email");
-    m.nom = l.decoderTexteOptionnel("nom");
-    m.roleOrg = l.decoderTexteSouple("role_org", m.roleOrg);
-    m.creeLe = lireDateChamp(l, "cree_le");
-    m.derniereActivite = lireDateChamp(l, "derniere_activite");
-    m.appels30j = l.decoderEntierSouple("appels_30j");
-    return m;
+    return lireEnregistrement(v, champsMembreEquipe);
 }
 
 void MembreEquipe::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("email", email);
-    e.champ("nom", nom);
-    e.champ("role_org", roleOrg);
-    champDate(e, "cree_le", creeLe);
-    champDate(e, "derniere_activite", derniereActivite);
-    e.champ("appels_30j", appels30j);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsMembreEquipe);
 }
 
 std::optional<InvitationEquipe> InvitationEquipe::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    const LecteurJSON l(v);
-    InvitationEquipe i;
-    i.id = l.decoderTexteSouple("id");
-    i.email = l.decoderTexteSouple("email");
-    i.roleOrg = l.decoderTexteSouple("role_org", i.roleOrg);
-    i.creeLe = lireDateChamp(l, "cree_le");
-    i.expireLe = lireDateChamp(l, "expire_le");
-    i.emailStatut = l.decoderTexteOptionnel("email_statut");
-    i.emailLe = lireDateChamp(l, "email_le");
-    i.compteExistant = l.decoderBooleenSouple("compte_existant", false);
-    return i;
+    return lireEnregistrement(v, champsInvitationEquipe);
 }
 
 void InvitationEquipe::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("id", id);
-    e.champ("email", email);
-    e.champ("role_org", roleOrg);
-    champDate(e, "cree_le", creeLe);
-    champDate(e, "expire_le", expireLe);
-    e.champ("email_statut", emailStatut);
-    champDate(e, "email_le", emailLe);
-    e.champ("compte_existant", compteExistant);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsInvitationEquipe);
 }
 
 std::optional<MonEquipe::Organisation> MonEquipe::Organisation::depuisJSON(const NoeudJSON &v)

@@ -1,28 +1,25 @@
 #include "model/crm/ContactDepuisTexte.h"
 
+#include "ground/ChampsJSON.h"
+
+namespace {
+constexpr std::array champsContactDepuisTexte{
+    champ<&ContactDepuisTexte::prenom>("prenom"),
+    champ<&ContactDepuisTexte::nom>("nom"),
+    champ<&ContactDepuisTexte::poste>("poste"),
+    champ<&ContactDepuisTexte::societe>("societe"),
+    champ<&ContactDepuisTexte::email>("email"),
+    champ<&ContactDepuisTexte::telephone>("telephone"),
+};
+} // namespace
+
 std::optional<ContactDepuisTexte> ContactDepuisTexte::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    ContactDepuisTexte c;
-    c.prenom = l.decoderTexteSouple("prenom");
-    c.nom = l.decoderTexteSouple("nom");
-    c.poste = l.decoderTexteSouple("poste");
-    c.societe = l.decoderTexteSouple("societe");
-    c.email = l.decoderTexteSouple("email");
-    c.telephone = l.decoderTexteSouple("telephone");
-    return c;
+    return lireEnregistrement(v, champsContactDepuisTexte);
 }
 
 void ContactDepuisTexte::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("prenom", prenom);
-    e.champ("nom", nom);
-    e.champ("poste", poste);
-    e.champ("societe", societe);
-    e.champ("email", email);
-    e.champ("telephone", telephone);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsContactDepuisTexte);
 }
+

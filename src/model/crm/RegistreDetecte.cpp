@@ -1,30 +1,27 @@
 #include "model/crm/RegistreDetecte.h"
 
+#include "ground/ChampsJSON.h"
+
 #include <QCoreApplication>
+
+namespace {
+constexpr std::array champsRegistreDetecte{
+    champ<&RegistreDetecte::registre>("registre"),
+    champ<&RegistreDetecte::confiance>("confiance"),
+    champ<&RegistreDetecte::raison>("raison"),
+    champ<&RegistreDetecte::depuisMs>("depuisMs"),
+    champ<&RegistreDetecte::sansObjet>("sansObjet"),
+};
+} // namespace
 
 std::optional<RegistreDetecte> RegistreDetecte::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    RegistreDetecte r;
-    r.registre = l.decoderTexteSouple("registre", QStringLiteral("inconnu"));
-    r.confiance = l.decoderNombreSouple("confiance").value_or(0);
-    r.raison = l.decoderTexteSouple("raison");
-    r.depuisMs = l.decoderEntierSouple("depuisMs");
-    r.sansObjet = l.decoderBooleenStrict("sansObjet");
-    return r;
+    return lireEnregistrement(v, champsRegistreDetecte);
 }
 
 void RegistreDetecte::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("registre", registre);
-    e.champ("confiance", confiance);
-    e.champ("raison", raison);
-    e.champ("depuisMs", depuisMs);
-    e.champ("sansObjet", sansObjet);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsRegistreDetecte);
 }
 
 const RegistreEffectif &RegistreEffectif::parDefaut()
@@ -41,29 +38,24 @@ const RegistreEffectif &RegistreEffectif::parDefaut()
     return defaut;
 }
 
+namespace {
+constexpr std::array champsRegistreEffectif{
+    champ<&RegistreEffectif::valeur>("valeur"),
+    champ<&RegistreEffectif::source>("source"),
+    champ<&RegistreEffectif::confiance>("confiance"),
+    champ<&RegistreEffectif::libelle>("libelle"),
+    champ<&RegistreEffectif::detail>("detail"),
+    champ<&RegistreEffectif::choix>("choix"),
+};
+} // namespace
+
 std::optional<RegistreEffectif> RegistreEffectif::depuisJSON(const NoeudJSON &v)
 {
-    if (!v.IsObject())
-        return std::nullopt;
-    LecteurJSON l(v);
-    RegistreEffectif r;
-    r.valeur = l.decoderTexteOptionnel("valeur");
-    r.source = l.decoderTexteSouple("source");
-    r.confiance = l.decoderNombreSouple("confiance").value_or(0);
-    r.libelle = l.decoderTexteSouple("libelle");
-    r.detail = l.decoderTexteSouple("detail");
-    r.choix = l.decoderTexteSouple("choix", QStringLiteral("auto"));
-    return r;
+    return lireEnregistrement(v, champsRegistreEffectif);
 }
 
 void RegistreEffectif::versJSON(EcrivainJSON &e) const
 {
-    e.debutObjet();
-    e.champ("valeur", valeur);
-    e.champ("source", source);
-    e.champ("confiance", confiance);
-    e.champ("libelle", libelle);
-    e.champ("detail", detail);
-    e.champ("choix", choix);
-    e.finObjet();
+    ecrireEnregistrement(*this, e, champsRegistreEffectif);
 }
+
