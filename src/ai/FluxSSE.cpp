@@ -1,20 +1,14 @@
 #include "ai/FluxSSE.h"
 
+#include "ai/LigneEvenement.h"
+#include "ground/DocumentJSON.h"
+
 #include <rapidjson/document.h>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-QByteArrayView sansBlancs(QByteArrayView t)
-{
-    while (!t.isEmpty() && (t.front() == ' ' || t.front() == '\t'))
-        t = t.sliced(1);
-    while (!t.isEmpty() && (t.back() == ' ' || t.back() == '\t'))
-        t.chop(1);
-    return t;
-}
 
 QString texteBrutDe(const rapidjson::Value &v)
 {
@@ -63,27 +57,16 @@ void fusionnerUsageBrut(QMap<QString, qint64> &usage, const rapidjson::Value &u)
 void FluxSSE::fusionnerUsage(const JSONValeur &usage)
 {
     const QByteArray texte = usage.donneesJSON();
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(texte.constData(), size_t(texte.size()));
-    if (!doc.HasParseError() && doc.IsObject())
-        fusionnerUsageBrut(this->usage, doc);
+    if (const std::optional<rapidjson::Document> doc = analyserJSON(texte); doc && doc->IsObject())
+        fusionnerUsageBrut(this->usage, *doc);
 }
 
 std::optional<QString> FluxSSE::lireLigne(QByteArrayView ligne)
 {
-    if (ligne.isEmpty() || ligne.front() == ':')
+    std::optional<rapidjson::Document> lu = donneesLigneEvenement(ligne, evenement);
+    if (!lu)
         return std::nullopt;
-    if (ligne.startsWith("event:")) {
-        evenement = QString::fromUtf8(sansBlancs(ligne.sliced(6)));
-        return std::nullopt;
-    }
-    if (!ligne.startsWith("data:"))
-        return std::nullopt;
-    const QByteArrayView donnees = sansBlancs(ligne.sliced(5));
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(donnees.data(), size_t(donnees.size()));
-    if (doc.HasParseError() || !doc.IsObject())
-        return std::nullopt;
+    const rapidjson::Document &doc = *lu;
 
     const rapidjson::Value *typeMembre = membre(doc, "type");
     const QByteArray typeEvenement = estTexte(typeMembre)

@@ -1,5 +1,7 @@
 #include "ai/FluxZivel.h"
 
+#include "ai/LigneEvenement.h"
+
 #include "ai/EcritureJSON.h"
 
 #include <rapidjson/document.h>
@@ -7,15 +9,6 @@
 #include <rapidjson/writer.h>
 
 namespace {
-
-QByteArrayView sansBlancs(QByteArrayView t)
-{
-    while (!t.isEmpty() && (t.front() == ' ' || t.front() == '\t'))
-        t = t.sliced(1);
-    while (!t.isEmpty() && (t.back() == ' ' || t.back() == '\t'))
-        t.chop(1);
-    return t;
-}
 
 const rapidjson::Value *membre(const rapidjson::Value &o, const char *cle)
 {
@@ -49,19 +42,10 @@ bool seulementBlancs(const QString &t)
 
 std::optional<FluxZivel::Evenement> FluxZivel::lire(QByteArrayView ligne)
 {
-    if (ligne.isEmpty() || ligne.front() == ':')
+    std::optional<rapidjson::Document> lu = donneesLigneEvenement(ligne, evenement);
+    if (!lu)
         return std::nullopt;
-    if (ligne.startsWith("event:")) {
-        evenement = QString::fromUtf8(sansBlancs(ligne.sliced(6)));
-        return std::nullopt;
-    }
-    if (!ligne.startsWith("data:"))
-        return std::nullopt;
-    const QByteArrayView donnees = sansBlancs(ligne.sliced(5));
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(donnees.data(), size_t(donnees.size()));
-    if (doc.HasParseError() || !doc.IsObject())
-        return std::nullopt;
+    const rapidjson::Document &doc = *lu;
     const rapidjson::Value *t = membre(doc, "type");
     const QString type = t && t->IsString() ? texte(doc, "type") : evenement;
 

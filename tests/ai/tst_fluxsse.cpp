@@ -70,6 +70,10 @@ private Q_SLOTS:
         QVERIFY(!f.lireLigne(QByteArrayView("data: pas du json")));
         QVERIFY(!f.lireLigne(QByteArrayView("data: [1,2]")));
         QVERIFY(!f.lireLigne(QByteArrayView("id: 4")));
+        // A server's data nested past every reader's depth limit is refused,
+        // never parsed down to the bottom of the stack.
+        const QByteArray profond = "data: {\"a\":" + QByteArray(200000, '[') + QByteArray(200000, ']') + "}";
+        QVERIFY(!f.lireLigne(QByteArrayView(profond)));
         QCOMPARE(f.evenements, 0);
         QVERIFY(f.texte.isEmpty());
         QVERIFY(!f.termine && !f.erreur);
