@@ -307,7 +307,7 @@ void SessionAppel::demarrer(const ConfigAppel &demande)
     m_guide = reel ? std::nullopt : guidePrepare;
     guidePrepare.reset();
     if (!reel && config.contactId.isEmpty() && !config.prospection && !TypeAppel::estReunion(config.type)) {
-        const std::optional<ScenarioDemo> s = scenarioProchain ? scenarioProchain : std::optional<ScenarioDemo>();
+        const std::optional<ScenarioDemo> s = scenarioProchain ? scenarioProchain : scenarioDemo();
         if (s && m_store.contact(s->contactId))
             config.contactId = s->contactId;
     }

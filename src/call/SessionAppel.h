@@ -266,6 +266,7 @@ private:
     bool typeReunion() const;
 
     // Demo
+    std::optional<ScenarioDemo> scenarioDemo() const;
     void lancerLecteurDemo();
     void jouerTour(std::shared_ptr<LectureDemo> l);
     void attendreDemo(std::shared_ptr<LectureDemo> l, qint64 ms, std::function<void()> suite);

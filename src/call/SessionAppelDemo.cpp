@@ -37,6 +37,15 @@ static qint64 delaiMotDemo(const QString &mot)
     return ms;
 }
 
+std::optional<ScenarioDemo> SessionAppel::scenarioDemo() const
+{
+    try {
+        return m_store.moteur().appelerEnregistrement<ScenarioDemo>(QStringLiteral("scenarioDemo"));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void SessionAppel::lancerLecteurDemo()
 {
     definirEtatTranscription(QStringLiteral("demo"));
@@ -45,13 +54,8 @@ void SessionAppel::lancerLecteurDemo()
         scenario = m_guide->scenario;
     else if (scenarioProchain)
         scenario = std::exchange(scenarioProchain, std::nullopt);
-    else {
-        try {
-            scenario = m_store.moteur().appelerEnregistrement<ScenarioDemo>(QStringLiteral("scenarioDemo"));
-        } catch (...) {
-            scenario.reset();
-        }
-    }
+    else
+        scenario = scenarioDemo();
     if (!scenario) {
         definirEtatTranscription(QStringLiteral("demo_fini"));
         return;
