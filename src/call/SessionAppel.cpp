@@ -241,6 +241,7 @@ void SessionAppel::reinitialiser()
     definirAttenteGuide(false);
     m_echosArrivee = 0;
     m_phrasesEcho.clear();
+    m_filtreEcho = FiltreEcho();
     if (m_differe) {
         m_differe = false;
         Q_EMIT differeChange();
@@ -732,11 +733,26 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         if (it == m_interims.constEnd() || it->texte.isEmpty())
             continue;
         Segment s;
-        s.id = QStringLiteral("sg%1").arg(++m_compteur);
         s.locuteur = cle;
         s.texte = it->texte;
         s.debutMs = it->debutMs;
         s.finMs = it->finMs;
+        if (filtreEchoActif() && cle == QLatin1String("prospect"))
+            m_filtreEcho.ajouter(s.texte, s.debutMs, s.finMs, true);
+        else if (filtreEchoActif()) {
+            const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
+            if (v.genre == VerdictEcho::Genre::Retirer) {
+                ++m_echosArrivee;
+                continue;
+            }
+            if (v.genre == VerdictEcho::Genre::Remplacer) {
+                ++m_echosArrivee;
+                s.texte = v.texte;
+                s.debutMs = v.debutMs;
+                s.finMs = v.finMs;
+            }
+        }
+        s.id = QStringLiteral("sg%1").arg(++m_compteur);
         m_finals.append(s);
     }
     m_interims.clear();

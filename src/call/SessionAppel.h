@@ -15,6 +15,7 @@
 
 #include "call/AudioAppel.h"
 #include "call/EtatSession.h"
+#include "call/guidage/FiltreEcho.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -157,6 +158,8 @@ public:
     qint64 generation() const { return m_generation; }
     int canaux() const { return m_canaux; }
     qint64 echosArrivee() const { return m_echosArrivee; }
+    /// Settled pieces of the salesperson cleaned of echo afterwards.
+    qsizetype phrasesEcho() const { return m_phrasesEcho.size(); }
     /// Detection waiting for its automatic answer.
     const std::optional<Detection> &reponseAutoEnAttente() const { return m_reponseAutoEnAttente; }
     const QList<qint64> &reponsesAutoMs() const { return m_reponsesAutoMs; }
@@ -247,6 +250,7 @@ private:
     void placerSegment(const SegmentLive &segment);
     void traiterFinal(const Segment &s);
     bool filtreEchoActif() const;
+    void nettoyerEchosRecents(qint64 debutMs, qint64 finMs);
     void planifierSauvegarde();
     void repererProchaineEtape(const Segment &s);
     void repererObjection(const Segment &s);
@@ -308,6 +312,7 @@ private:
     std::optional<QString> m_prochaineEtapeEntendue;
     qint64 m_echosArrivee = 0;
     QSet<QString> m_phrasesEcho;
+    FiltreEcho m_filtreEcho;
     qint64 m_decalageMs = 0;
     int m_canaux = 1;
     bool m_arretEnCours = false;
