@@ -4,6 +4,7 @@
 #include "audio/EcrivainAudioDiffere.h"
 #include "audio/ErreurCaptureAudio.h"
 #include "audio/SecoursTranscription.h"
+#include "audio/TranscriptionDifferee.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +73,14 @@ public:
     void envoyer(const QByteArray &morceau) override { m_moteur->envoyer(morceau); }
     void terminer(std::function<void()> fini) override { m_moteur->terminer(std::move(fini)); }
     void arreter() override { m_moteur->arreter(); }
+    qint64 synchroniser() override
+    {
+        auto *ecrivain = qobject_cast<EcrivainAudioDiffere *>(m_moteur.get());
+        if (!ecrivain)
+            return -1;
+        ecrivain->synchroniser();
+        return ecrivain->ecrits();
+    }
     std::optional<AudioDiffere> audioDiffere() const override
     {
         if (m_secours)
@@ -118,4 +127,20 @@ std::unique_ptr<TranscripteurAppel> AudioAppelReel::creerDiffere(const QString &
 {
     return std::make_unique<TranscripteurReel>(std::make_unique<EcrivainAudioDiffere>(chemin(appelId)), nullptr,
                                                fichierDiffere(appelId));
+}
+
+void AudioAppelReel::transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,
+                                     FinRattrapage fini)
+{
+    TranscriptionDifferee::Contexte ctx;
+    ctx.creerMoteur = m_options.creerDirect;
+    ctx.moteur = m_options.moteur() == QLatin1String("soniox") ? ServiceTranscription::Soniox
+                                                               : ServiceTranscription::Deepgram;
+    TranscriptionDifferee::transcrire(ctx, chemin(appelId), {debut, fin}, audio.canaux, audio.langue, appelId,
+                                      &m_proprietaire, [fini](const Resultat<TranscriptionDifferee::Replay> &r) {
+                                          if (const auto *e = std::get_if<ErreurTranscription>(&r))
+                                              fini(e->texte());
+                                          else
+                                              fini(std::get<TranscriptionDifferee::Replay>(r).segments);
+                                      });
 }

@@ -7,6 +7,7 @@
 
 #include "call/AudioAppel.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &appelId) override;
     std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &appelId) override;
     QString moteur() const override { return m_options.moteur(); }
+    void transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,
+                         FinRattrapage fini) override;
 
     /// The deferred audio file of a call.
     static QString fichierDiffere(const QString &appelId) { return appelId + QStringLiteral(".differe.pcm"); }
@@ -46,4 +49,6 @@ public:
 private:
     QString chemin(const QString &appelId) const;
     Options m_options;
+    /// Owner of the catch-up replays' callbacks: none arrives once it is gone.
+    QObject m_proprietaire;
 };
