@@ -85,10 +85,19 @@ private slots:
         m_moteur = &Moteur::partage();
         QVERIFY2(m_moteur->estCharge(), qPrintable(m_moteur->erreurChargement().value_or(QString())));
 
-        for (const char *m : {"spin", "bant", "meddic", "soncas", "aucune"}) {
-            const FrameworkVente f = FrameworkVente::etapesParDefaut(QString::fromUtf8(m), false);
-            m_methodes.append({QStringLiteral("intégrée %1").arg(QString::fromUtf8(m)), f});
-            m_methodes.append({QStringLiteral("intégrée %1 sans types").arg(QString::fromUtf8(m)), sansTypes(f)});
+        // Every method of the catalog and every grid the picker offers.
+        QStringList integrees;
+        for (const Methode &m : Catalogue::partage().methodes())
+            integrees.append(m.id);
+        for (const auto &[id, libelle] : GrilleQualification::methodes()) {
+            if (!integrees.contains(id))
+                integrees.append(id);
+        }
+        QVERIFY(integrees.contains(QStringLiteral("spin")) && integrees.contains(QStringLiteral("champ")));
+        for (const QString &m : std::as_const(integrees)) {
+            const FrameworkVente f = FrameworkVente::etapesParDefaut(m, false);
+            m_methodes.append({QStringLiteral("intégrée %1").arg(m), f});
+            m_methodes.append({QStringLiteral("intégrée %1 sans types").arg(m), sansTypes(f)});
         }
         m_methodes.append({QStringLiteral("intégrée bant en anglais"), FrameworkVente::etapesParDefaut("bant", true)});
         const std::optional<Etat> demo = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
@@ -110,8 +119,10 @@ private slots:
     }
 
     // Every built-in method, the demo's methods and edge shapes, crossed with
-    // every call type of the catalog, no type and an unknown type.
-    void etapesDuTypeMemeRegle_data()
+    // every call type of the catalog, no type and an unknown type: the steps
+    // a call of that type follows and the grid in force are the same on both
+    // sides.
+    void memesReglesQueLApplication_data()
     {
         QTest::addColumn<FrameworkVente>("framework");
         QTest::addColumn<QString>("type");
@@ -127,13 +138,21 @@ private slots:
         }
     }
 
-    void etapesDuTypeMemeRegle()
+    void memesReglesQueLApplication()
     {
         QFETCH(FrameworkVente, framework);
         QFETCH(QString, type);
         const QStringList attendu = etapesAttendues(framework, type);
         QVERIFY(!attendu.isEmpty());
         QCOMPARE(m_moteur->etapesPourType(framework, type), attendu);
+
+        const GrilleQualification application = framework.grilleEffective();
+        const std::optional<GrilleQualification> moteur = m_moteur->grilleFramework(framework);
+        QVERIFY(moteur);
+        QCOMPARE(moteur->methode, application.methode);
+        QCOMPARE(moteur->nom, application.nom);
+        QCOMPARE(idsItems(*moteur), idsItems(application));
+        QVERIFY(!application.items.isEmpty());
     }
 
     // The grid in force: the method's own grid, a stored grid of a retired
