@@ -4,6 +4,9 @@
 #include "model/method/ModeleDeroule.h"
 #include "engine/Moteur.h"
 #include "engine/OperationsAppel.h"
+#include "engine/OperationsAnalyse.h"
+#include "engine/VueEtatMoteur.h"
+#include "model/ProfilClient.h"
 #include "model/method/ReferentielVente.h"
 #include "model/Brief.h"
 #include "model/Etat.h"
@@ -506,6 +509,130 @@ private slots:
         const QString ancienne = QString(correction).replace("2099", "2020");
         const JSONValeur remplacee = m_moteur->appelerJSON(QStringLiteral("fusionnerQualification"), {ancienne, entendu, appel});
         QCOMPARE(remplacee.element(0)->valeur("valeur")->texte(), QStringLiteral("8 €"));
+    }
+
+    // The grid of a contact: the method's grid, then the customer profile's
+    // items it does not hold yet, the same in the call context the script
+    // builds and in the program. Own items are written "id|name".
+    void grilleDuContact_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("criteres");
+        QTest::addColumn<QStringList>("ajoutes");
+        QTest::newRow("nom d'un item de la grille, aux accents près") << QStringList{"budget_annuel|Budgét"} << QStringList()
+                                                                     << QStringList();
+        QTest::newRow("identifiant d'un item de la grille") << QStringList{"decideur|Qui tranche"} << QStringList() << QStringList();
+        QTest::newRow("critère sans identifiant") << QStringList() << QStringList{"Nombre d'agences"}
+                                                  << QStringList{"profil_nombre_d_agences"};
+        QTest::newRow("critère déjà item du profil") << QStringList{"techniciens|Techniciens"} << QStringList{" techniciens "}
+                                                     << QStringList{"techniciens"};
+        QStringList huit;
+        QStringList six;
+        for (int i = 1; i <= 8; ++i) {
+            huit.append(QStringLiteral("Critère %1").arg(i));
+            if (i <= 6)
+                six.append(QStringLiteral("profil_critere_%1").arg(i));
+        }
+        QTest::newRow("six items au plus") << QStringList() << huit << six;
+        QTest::newRow("identifiant long coupé à 40 caractères")
+            << QStringList() << QStringList{"Part des interventions replanifiées dans la journée"}
+            << QStringList{"profil_part_des_interventions_replanifie"};
+    }
+
+    void grilleDuContact()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, criteres);
+        QFETCH(QStringList, ajoutes);
+        std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat);
+        const FrameworkVente *defaut = nullptr;
+        for (const FrameworkVente &f : etat->frameworks)
+            defaut = !defaut && f.parDefaut ? &f : defaut;
+        QVERIFY(defaut);
+        const auto contact = std::find_if(etat->contacts.cbegin(), etat->contacts.cend(),
+                                          [](const Contact &c) { return !c.profilClientId.isEmpty(); });
+        QVERIFY(contact != etat->contacts.cend());
+        ProfilClient *profil = nullptr;
+        for (ProfilClient &p : etat->profilsClients)
+            profil = p.id == contact->profilClientId ? &p : profil;
+        QVERIFY(profil);
+        profil->qualification.clear();
+        for (const QString &i : items) {
+            ItemQualification item;
+            item.id = i.section(QLatin1Char('|'), 0, 0);
+            item.nom = i.section(QLatin1Char('|'), 1);
+            profil->qualification.append(item);
+        }
+        profil->criteres = criteres;
+
+        const GrilleQualification methode = defaut->grilleEffective();
+        const GrilleQualification programme = methode.completerParProfil(profil);
+        QCOMPARE(idsItems(programme), idsItems(methode) + ajoutes);
+        for (qsizetype k = methode.items.size(); k < programme.items.size(); ++k)
+            QCOMPARE(programme.items.at(k).profil, profil->id);
+        // Merging again never adds the profile's items twice; without a profile they go.
+        QCOMPARE(programme.completerParProfil(profil), programme);
+        QCOMPARE(idsItems(programme.completerParProfil(nullptr)), idsItems(methode));
+
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        moteur::DemandeContexteAppel demande;
+        demande.contactId = contact->id;
+        demande.methode = defaut->id;
+        const JSONValeur contexte = moteur::contexteAppel(*m_moteur, demande);
+        QStringList script;
+        for (const JSONValeur &i : contexte.valeur("framework")->valeur("qualification")->valeur("items")->elements().value())
+            script.append(i.valeur("id")->texte());
+        QCOMPARE(script, idsItems(programme));
+    }
+
+    // The analysis fills the contact sheet from what the call heard, except
+    // an item corrected by hand after the call.
+    void effetsGardentLaCorrectionALaMain_data()
+    {
+        QTest::addColumn<QString>("dateCorrection");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("correction plus récente que l'appel") << "2099-01-01T00:00:00.000Z" << "Validé à 12 k€";
+        QTest::newRow("correction plus ancienne") << "2020-01-01T00:00:00.000Z" << "8 € par mois";
+    }
+
+    void effetsGardentLaCorrectionALaMain()
+    {
+        QFETCH(QString, dateCorrection);
+        QFETCH(QString, attendue);
+        std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat && !etat->appels.isEmpty());
+        Appel &appel = etat->appels.first();
+        appel.debut = QStringLiteral("2026-10-05T10:00:00.000Z");
+        QualificationContact main;
+        main.item = QStringLiteral("budget");
+        main.nom = QStringLiteral("Budget");
+        main.valeur = QStringLiteral("Validé à 12 k€");
+        main.date = dateCorrection;
+        main.source = QStringLiteral("main");
+        for (Contact &c : etat->contacts) {
+            if (c.id == appel.contactId)
+                c.qualification = QList<QualificationContact>{main};
+        }
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        Analyse analyse = Analyse::vide();
+        analyse.qualification = QList<ItemEntendu>{{QStringLiteral("budget"), QStringLiteral("Budget"),
+                                                    QStringLiteral("8 € par mois"), QString()},
+                                                   {QStringLiteral("decideur"), QStringLiteral("Décideur"),
+                                                    QStringLiteral("Paul, DG"), QString()}};
+        const std::optional<moteur::EffetsAnalyse> effets = moteur::effetsAnalyse(*m_moteur, appel.id, analyse, false);
+        QVERIFY(effets);
+        const QList<QualificationContact> fiche = effets->contact.qualification.value_or(QList<QualificationContact>());
+        QCOMPARE(fiche.size(), 2);
+        const auto budget = std::find_if(fiche.cbegin(), fiche.cend(),
+                                         [](const QualificationContact &q) { return q.item == QLatin1String("budget"); });
+        QVERIFY(budget != fiche.cend());
+        QCOMPARE(budget->valeur, attendue);
+        const auto decideur = std::find_if(fiche.cbegin(), fiche.cend(),
+                                           [](const QualificationContact &q) { return q.item == QLatin1String("decideur"); });
+        QVERIFY(decideur != fiche.cend());
+        QCOMPARE(decideur->appelId, std::optional<QString>(appel.id));
+        QCOMPARE(decideur->source, QStringLiteral("analyse"));
     }
 
     void limitesDesFichiers()
