@@ -106,10 +106,18 @@ PartiesMoteur.push(function (noyau) {
 
     // ---- Call context ----
 
+    // The grid of a contact is the one of the method in force for the offer:
+    // the process the call names, else the team's default process, else the
+    // built-in grid of the call's method. A free call has none.
     CompletionsMoteur.ajouter("contexteAppel", function (r, infos) {
-        if (!o.estObjet(r.framework) || !o.estObjet(infos.framework)) return;
-        var g = grilleContact(infos.framework, infos.profil);
-        if (g) r.framework.qualification = g;
+        if (infos.type === "libre") return;
+        var source = o.estObjet(infos.framework) ? infos.framework
+            : o.liste(o.objet(infos.etat).frameworks).filter(function (f) { return o.estObjet(f) && f.parDefaut === true; })[0];
+        if (!o.estObjet(source)) source = { methode: o.texte(o.objet(r.methode).id) };
+        var g = grilleContact(source, infos.profil);
+        if (!g) return;
+        if (!o.estObjet(r.framework)) r.framework = {};
+        r.framework.qualification = g;
     });
 
     // ---- Brief: what is known, what is missing ----

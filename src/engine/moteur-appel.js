@@ -161,7 +161,7 @@ PartiesMoteur.push(function (noyau) {
         if (Array.isArray(d.questionsAjoutees) && d.questionsAjoutees.length) r.questionsAjoutees = d.questionsAjoutees;
         if (typeof d.titre === "string" && d.titre.length) r.titre = d.titre;
         if (o.estObjet(d.prospection)) r.prospection = d.prospection;
-        CompletionsMoteur.appliquer("contexteAppel", r, { etat: etat, contact: contact, profil: profil,
+        CompletionsMoteur.appliquer("contexteAppel", r, { etat: etat, contact: contact, profil: profil, type: type.id,
                                                           framework: type.id === "libre" ? null : fw });
         return JSON.stringify(r);
     }

@@ -586,6 +586,51 @@ private slots:
         QCOMPARE(script, idsItems(programme));
     }
 
+    // The grid in the call context is the contact's: the process the call
+    // names, the team's default process for a built-in method, none for a
+    // free call; only a process brings its steps.
+    void grilleDuContexteSelonLaMethode_data()
+    {
+        QTest::addColumn<QString>("methode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("grille");
+        QTest::addColumn<bool>("etapes");
+        QTest::newRow("process par défaut") << "@" << "decouverte" << true << true;
+        QTest::newRow("méthode intégrée") << "spin" << "decouverte" << true << false;
+        QTest::newRow("aucune méthode") << "aucune" << "demo" << true << false;
+        QTest::newRow("appel libre") << "@" << "libre" << false << false;
+    }
+
+    void grilleDuContexteSelonLaMethode()
+    {
+        QFETCH(QString, methode);
+        QFETCH(QString, type);
+        QFETCH(bool, grille);
+        QFETCH(bool, etapes);
+        const std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat);
+        const auto defaut = std::find_if(etat->frameworks.cbegin(), etat->frameworks.cend(),
+                                         [](const FrameworkVente &f) { return f.parDefaut; });
+        QVERIFY(defaut != etat->frameworks.cend());
+        const auto contact = std::find_if(etat->contacts.cbegin(), etat->contacts.cend(),
+                                          [](const Contact &c) { return c.profilClientId.isEmpty(); });
+        QVERIFY(contact != etat->contacts.cend());
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        moteur::DemandeContexteAppel demande;
+        demande.contactId = contact->id;
+        demande.type = type;
+        demande.methode = methode == QLatin1String("@") ? defaut->id : methode;
+        const JSONValeur contexte = moteur::contexteAppel(*m_moteur, demande);
+        const std::optional<JSONValeur> fw = contexte.valeur("framework");
+        QStringList ids;
+        const std::optional<JSONValeur> items = fw && fw->entrees() && fw->valeur("qualification")
+            ? fw->valeur("qualification")->valeur("items") : std::nullopt;
+        for (const JSONValeur &i : items ? items->elements().value_or(JSONValeur::Tableau()) : JSONValeur::Tableau())
+            ids.append(i.valeur("id")->texte());
+        QCOMPARE(ids, grille ? idsItems(defaut->grilleEffective()) : QStringList());
+        QCOMPARE(fw && fw->entrees() && fw->valeur("etapes").has_value(), etapes);
+    }
+
     // The analysis fills the contact sheet from what the call heard, except
     // an item corrected by hand after the call.
     void effetsGardentLaCorrectionALaMain_data()
