@@ -21,6 +21,7 @@
 #include "model/ScenarioDemo.h"
 #include "model/call/ConfigAppel.h"
 #include "model/call/SegmentLive.h"
+#include "model/call/SyntheseFin.h"
 #include "model/method/ItemEntendu.h"
 
 #include <QDateTime>
@@ -88,17 +89,6 @@ struct PropositionQualification
     QString item;
     QString nomItem;
     bool operator==(const PropositionQualification &) const = default;
-};
-
-/// The end-of-call synthesis the end-of-call views show.
-struct SyntheseFin
-{
-    QString appelId;
-    std::optional<Metriques> metriques;
-    bool enCours = false;
-    std::optional<QString> erreur;
-    QList<Detection> objections;
-    bool operator==(const SyntheseFin &) const = default;
 };
 
 class SessionAppel : public QObject
