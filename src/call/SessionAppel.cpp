@@ -9,6 +9,10 @@
 #include "ground/Preferences.h"
 #include "store/Store.h"
 #include "toasts/Planificateur.h"
+#include "call/PontIASession.h"
+#include "call/aide/AidesEnAppel.h"
+#include "call/aide/PayloadLive.h"
+#include "call/aide/RecapFinAppel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -241,11 +245,24 @@ void SessionAppel::reinitialiser()
     definirAttenteGuide(false);
     m_echosArrivee = 0;
     m_phrasesEcho.clear();
+    m_filtreEcho = FiltreEcho();
     if (m_differe) {
         m_differe = false;
         Q_EMIT differeChange();
     }
     m_audioDiffere.reset();
+    m_etapesCochees.clear();
+    m_questionsEtapeCochees.clear();
+    m_questionsEtapeAuto.clear();
+    m_questionsEtapeRefusees.clear();
+    m_contexte.reset();
+    m_segmentsDifferes.clear();
+    m_octetsTranscrits = 0;
+    m_rattrapageEnCours = false;
+    if (m_aides)
+        m_aides->reinitialiser();
+    if (m_recap)
+        m_recap->reinitialiser();
     m_sauvegardePrevue = false;
     ++m_jetonSauvegarde;
     m_erreurEnregistrement.clear();
@@ -579,6 +596,8 @@ void SessionAppel::signalerPerteCapture(const QString &source)
 void SessionAppel::arreterAudio()
 {
     arreterMinuteurs();
+    if (m_aides)
+        m_aides->annulerEnVol();
     m_lecteurDemo.reset();
     m_aiguillage.definirOuvert(false);
     m_aiguillage.definirCible(nullptr);
@@ -697,6 +716,8 @@ void SessionAppel::terminer(std::function<void(const std::optional<QString> &)> 
         m_debutPause.reset();
     }
     arreterMinuteurs();
+    if (m_aides)
+        m_aides->annulerEnVol();
     m_lecteurDemo.reset();
     definirAttenteGuide(false);
     m_aiguillage.definirOuvert(false);
@@ -726,17 +747,36 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         m_capture->arreter();
         m_capture.reset();
     }
+    if (m_differe) {
+        m_finals = m_segmentsDifferes;
+        m_compteur = std::max<qint64>(m_compteur, m_segmentsDifferes.size());
+    }
     // What is still being said is settled as it stands, the prospect first.
     for (const QString cle : {QStringLiteral("prospect"), QStringLiteral("vous")}) {
         const auto it = m_interims.constFind(cle);
         if (it == m_interims.constEnd() || it->texte.isEmpty())
             continue;
         Segment s;
-        s.id = QStringLiteral("sg%1").arg(++m_compteur);
         s.locuteur = cle;
         s.texte = it->texte;
         s.debutMs = it->debutMs;
         s.finMs = it->finMs;
+        if (filtreEchoActif() && cle == QLatin1String("prospect"))
+            m_filtreEcho.ajouter(s.texte, s.debutMs, s.finMs, true);
+        else if (filtreEchoActif()) {
+            const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
+            if (v.genre == VerdictEcho::Genre::Retirer) {
+                ++m_echosArrivee;
+                continue;
+            }
+            if (v.genre == VerdictEcho::Genre::Remplacer) {
+                ++m_echosArrivee;
+                s.texte = v.texte;
+                s.debutMs = v.debutMs;
+                s.finMs = v.finMs;
+            }
+        }
+        s.id = QStringLiteral("sg%1").arg(++m_compteur);
         m_finals.append(s);
     }
     m_interims.clear();
@@ -766,8 +806,11 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                     a.echosRetires = echos;
                 else
                     a.echosRetires.reset();
-                if (m_differe)
+                if (m_differe) {
                     a.differe = true;
+                    if (a.audioDiffere)
+                        a.audioDiffere->octetsTranscrits = m_octetsTranscrits;
+                }
                 // Audio the live engine could not transcribe (a cut) stays
                 // attached to the call, so the gap is transcribed after it.
                 if (m_audioDiffere && !a.audioDiffere)

@@ -15,6 +15,7 @@
 
 #include "call/AudioAppel.h"
 #include "call/EtatSession.h"
+#include "call/guidage/FiltreEcho.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -22,7 +23,10 @@
 #include "model/call/ConfigAppel.h"
 #include "model/call/SegmentLive.h"
 #include "model/call/SyntheseFin.h"
+#include "model/method/FrameworkVente.h"
 #include "model/method/ItemEntendu.h"
+#include "model/method/QualificationAppel.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -36,9 +40,15 @@
 #include <memory>
 #include <optional>
 
+class AidesEnAppel;
+class ExecuteurIA;
 class Planificateur;
+class PayloadLive;
+class PontIASession;
 class Preferences;
+class RecapFinAppel;
 class Store;
+class TelemetrieAppel;
 
 /// Routes each captured chunk to the transcription in use. Shared with the
 /// capture's thread: `cible` and `ouvert` are read and written under the lock,
@@ -157,6 +167,8 @@ public:
     qint64 generation() const { return m_generation; }
     int canaux() const { return m_canaux; }
     qint64 echosArrivee() const { return m_echosArrivee; }
+    /// Settled pieces of the salesperson cleaned of echo afterwards.
+    qsizetype phrasesEcho() const { return m_phrasesEcho.size(); }
     /// Detection waiting for its automatic answer.
     const std::optional<Detection> &reponseAutoEnAttente() const { return m_reponseAutoEnAttente; }
     const QList<qint64> &reponsesAutoMs() const { return m_reponsesAutoMs; }
@@ -171,6 +183,16 @@ public:
     std::function<void(const Detection &)> demanderAideObjection;
     /// Reports a service error (source, message, details as JSON text).
     std::function<void(const QString &, const QString &, const QString &)> signalerService;
+
+    const QSet<QString> &questionsEtapeCochees() const { return m_questionsEtapeCochees; }
+    const QSet<QString> &questionsEtapeAuto() const { return m_questionsEtapeAuto; }
+    /// The in-call AI helps of the call; null until `brancherIA`.
+    AidesEnAppel *aides() const { return m_aides.get(); }
+    RecapFinAppel *recap() const { return m_recap.get(); }
+
+    /// Gives the session its road to the AI client: in-call helps, the
+    /// automatic answer to objections and the end-of-call recap then run.
+    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive);
 
     // ---- Operations ----
     /// Starts a call; never fails towards the caller: watch `etat`, `erreur`.
@@ -203,6 +225,19 @@ public:
     void enregistrerQualifications(const QList<ItemEntendu> &items, const QString &source, qint64 tMs,
                                    bool depuisChrono);
 
+    /// Ticks step questions ("etape#rang") heard in the call; the ids ticked now.
+    QStringList cocherQuestionsEtape(const QStringList &ids);
+    /// The prospect's latest words, at most 60 words.
+    QString texteDernierProspect() const;
+    /// The sales method of the call, none for a free call.
+    std::optional<FrameworkVente> trouverFramework() const;
+    QList<EtapeFramework> listerEtapes() const;
+    /// The call's context for AI requests, computed once per call.
+    std::optional<JSONValeur> contexteAppel();
+    /// Transcribes what the deferred call already wrote; `fin` gets the
+    /// sentence of a failure, or nothing.
+    void rattraperTranscription(std::function<void(std::optional<QString>)> fin);
+
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
@@ -226,6 +261,7 @@ Q_SIGNALS:
     void enregistrementChange();
 
 private:
+    friend class PontIASession;
     struct LectureDemo;
 
     void changerEtat(EtatSession nouveau);
@@ -247,6 +283,7 @@ private:
     void placerSegment(const SegmentLive &segment);
     void traiterFinal(const Segment &s);
     bool filtreEchoActif() const;
+    void nettoyerEchosRecents(qint64 debutMs, qint64 finMs);
     void planifierSauvegarde();
     void repererProchaineEtape(const Segment &s);
     void repererObjection(const Segment &s);
@@ -308,6 +345,7 @@ private:
     std::optional<QString> m_prochaineEtapeEntendue;
     qint64 m_echosArrivee = 0;
     QSet<QString> m_phrasesEcho;
+    FiltreEcho m_filtreEcho;
     qint64 m_decalageMs = 0;
     int m_canaux = 1;
     bool m_arretEnCours = false;
@@ -322,6 +360,19 @@ private:
     /// Audio left for after the call by an engine cut during the call.
     std::optional<AudioDiffere> m_audioDiffere;
     std::shared_ptr<LectureDemo> m_lecteurDemo;
+    QSet<QString> m_etapesCochees;
+    QSet<QString> m_questionsEtapeCochees;
+    QSet<QString> m_questionsEtapeAuto;
+    QSet<QString> m_questionsEtapeRefusees;
+    std::optional<JSONValeur> m_contexte;
+    QList<Segment> m_segmentsDifferes;
+    qint64 m_octetsTranscrits = 0;
+    bool m_rattrapageEnCours = false;
+
+    std::unique_ptr<PontIASession> m_pontIA;
+    std::unique_ptr<PayloadLive> m_payload;
+    std::unique_ptr<AidesEnAppel> m_aides;
+    std::unique_ptr<RecapFinAppel> m_recap;
 
     // Timers: a planned action runs only while its token is current.
     quint64 m_jetonSauvegarde = 0;

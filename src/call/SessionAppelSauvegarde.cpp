@@ -56,29 +56,6 @@ void SessionAppel::surEchecSauvegardeStore(const QString &message)
     Q_EMIT enregistrementChange();
 }
 
-QList<Aide> SessionAppel::aidesTerminees() const
-{
-    // The in-call helps are held by the AI side of the session; the call
-    // keeps none of its own yet.
-    return {};
-}
-
-void SessionAppel::preparerSyntheseFin(const QString &appelId)
-{
-    SyntheseFin s;
-    s.appelId = appelId;
-    s.enCours = false;
-    // Objections of one kind count once, in the order first heard.
-    QSet<QString> vues;
-    for (const Detection &d : std::as_const(m_detections))
-        if (!vues.contains(d.categorie)) {
-            vues.insert(d.categorie);
-            s.objections.append(d);
-        }
-    m_syntheseFin = s;
-    Q_EMIT syntheseChange();
-}
-
 void SessionAppel::cloreAppelsInterrompus()
 {
     const QDateTime limite = m_maintenant().addSecs(-90);

@@ -74,6 +74,8 @@ QString SessionAppel::normaliserTexteComparaison(const QString &texte)
 
 bool SessionAppel::filtreEchoActif() const
 {
+    // With one channel the microphone hears both voices by design: nothing
+    // to filter. The demo plays both voices as if on two channels.
     return m_canaux >= 2 || (m_config && m_config->source == QLatin1String("demo"));
 }
 
@@ -100,14 +102,37 @@ void SessionAppel::recevoirSegment(const SegmentLive &recu)
     placerSegment(segment);
 }
 
-void SessionAppel::placerSegment(const SegmentLive &segment)
+void SessionAppel::placerSegment(const SegmentLive &recu)
 {
+    SegmentLive segment = recu;
+    const bool echo = filtreEchoActif();
+    if (echo && segment.locuteur == QLatin1String("prospect"))
+        m_filtreEcho.ajouter(segment.texte, segment.debutMs, segment.finMs, segment.final);
+    else if (echo && segment.locuteur == QLatin1String("vous")) {
+        const VerdictEcho v = m_filtreEcho.filtrer(segment.texte, segment.debutMs, segment.finMs);
+        if (v.genre == VerdictEcho::Genre::Retirer) {
+            if (segment.final)
+                ++m_echosArrivee;
+            if (m_interims.remove(segment.locuteur) > 0)
+                Q_EMIT transcriptChange();
+            return;
+        }
+        if (v.genre == VerdictEcho::Genre::Remplacer) {
+            if (segment.final)
+                ++m_echosArrivee;
+            segment.texte = v.texte;
+            segment.debutMs = v.debutMs;
+            segment.finMs = v.finMs;
+        }
+    }
     if (!segment.final) {
         if (segment.texte.trimmed().isEmpty())
             m_interims.remove(segment.locuteur);
         else
             m_interims.insert(segment.locuteur, segment);
         Q_EMIT transcriptChange();
+        if (echo && segment.locuteur == QLatin1String("prospect"))
+            nettoyerEchosRecents(segment.debutMs, segment.finMs);
         return;
     }
     m_interims.remove(segment.locuteur);
@@ -142,6 +167,61 @@ void SessionAppel::traiterFinal(const Segment &s)
     }
     repererObjection(s);
     repererQualification(s);
+    if (filtreEchoActif())
+        nettoyerEchosRecents(s.debutMs, s.finMs);
+}
+
+void SessionAppel::nettoyerEchosRecents(qint64 debutMs, qint64 finMs)
+{
+    const qint64 debutFenetre = debutMs - 8000;
+    const qint64 finFenetre = finMs + 4000;
+    bool change = false;
+    bool question = false;
+    const qsizetype borne = std::max<qsizetype>(0, m_finals.size() - 30);
+    for (qsizetype i = m_finals.size() - 1; i >= borne; --i) {
+        Segment &s = m_finals[i];
+        if (s.locuteur != QLatin1String("vous") || s.finMs < debutFenetre || s.debutMs > finFenetre)
+            continue;
+        const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
+        if (v.genre == VerdictEcho::Genre::Garder)
+            continue;
+        change = true;
+        if (s.debutMs >= m_derniereQuestionMs)
+            question = true;
+        m_phrasesEcho.insert(s.id);
+        if (v.genre == VerdictEcho::Genre::Retirer)
+            m_finals.removeAt(i);
+        else {
+            s.texte = v.texte;
+            s.debutMs = v.debutMs;
+            s.finMs = v.finMs;
+        }
+    }
+    const auto it = m_interims.find(QStringLiteral("vous"));
+    bool interimChange = false;
+    if (it != m_interims.end()) {
+        const VerdictEcho v = m_filtreEcho.filtrer(it->texte, it->debutMs, it->finMs);
+        if (v.genre == VerdictEcho::Genre::Retirer) {
+            m_interims.erase(it);
+            interimChange = true;
+        } else if (v.genre == VerdictEcho::Genre::Remplacer) {
+            *it = SegmentLive{QStringLiteral("vous"), v.texte, false, v.debutMs, v.finMs, std::nullopt};
+            interimChange = true;
+        }
+    }
+    if (change || interimChange)
+        Q_EMIT transcriptChange();
+    if (!change)
+        return;
+    if (question) {
+        m_derniereQuestionMs = 0;
+        for (auto s = m_finals.crbegin(); s != m_finals.crend(); ++s)
+            if (s->locuteur == QLatin1String("vous") && moteur::compterQuestions(m_store.moteur(), s->texte) > 0) {
+                m_derniereQuestionMs = s->debutMs;
+                break;
+            }
+    }
+    planifierSauvegarde();
 }
 
 void SessionAppel::planifierSauvegarde()

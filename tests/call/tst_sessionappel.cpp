@@ -406,6 +406,27 @@ private Q_SLOTS:
         QCOMPARE(b.session->finals().size(), n); // the player stopped with the call
     }
 
+    void echoDuProspectRetireEtCompte()
+    {
+        // The microphone hears the prospect again a moment later: that piece
+        // is dropped on arrival and counted, the salesperson's own words stay.
+        Banc b;
+        b.session->scenarioProchain = scenario({});
+        b.session->demarrer(configDemo());
+        const QString phrase = QStringLiteral("Honnêtement le tarif annuel dépasse largement notre enveloppe prévue");
+        b.session->recevoirSegment({QStringLiteral("prospect"), phrase, true, 1000, 4000, std::nullopt});
+        b.session->recevoirSegment({QStringLiteral("vous"), phrase, true, 1150, 4150, std::nullopt});
+        b.session->recevoirSegment({QStringLiteral("vous"), QStringLiteral("Je comprends, parlons du retour sur investissement."),
+                                    true, 6000, 8000, std::nullopt});
+        QCOMPARE(b.session->finals().size(), 2);
+        QCOMPARE(b.session->finals().at(0).locuteur, QStringLiteral("prospect"));
+        QVERIFY(b.session->finals().at(1).texte.startsWith(QLatin1String("Je comprends")));
+        QCOMPARE(b.session->echosArrivee(), 1);
+        b.session->terminer();
+        QCOMPARE(b.stocke().echosRetires, std::optional<qint64>(1));
+        QCOMPARE(b.stocke().transcript.size(), 2);
+    }
+
     void momentMarque()
     {
         Banc b;
