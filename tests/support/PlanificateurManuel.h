@@ -36,6 +36,8 @@ public:
         m_maintenant = fin;
     }
     qsizetype enAttente() const { return m_attente.size(); }
+    /// Time advanced so far, for the clocks of the services under test.
+    std::chrono::nanoseconds maintenant() const { return m_maintenant; }
 
 private:
     struct Prevue

@@ -1,0 +1,504 @@
+// What the session does with each piece of transcript: place it in the call,
+// then, for a settled piece, the last question asked, the next step agreed,
+// the objections heard with their automatic answer, and the qualification
+// answers heard.
+
+#include "call/SessionAppel.h"
+
+#include "engine/EntreesCatalogue.h"
+#include "engine/OperationsAppel.h"
+#include "model/Contact.h"
+#include "model/method/GrilleQualification.h"
+#include "store/Store.h"
+#include "toasts/Planificateur.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The next-step pattern, written for the comparison form.
+const QRegularExpression &motifProchaineEtape()
+{
+    static const QRegularExpression motif(QStringLiteral(
+        "\\b(rendez[- ]vous|rdv|rappel(le|er|ons|lez|lerai)?|recontact\\w*|on se (re)?(voit|parle|cale|retrouve|"
+        "rappelle|capte|fait)|cal(er|ons|ez|e|erai)|bloqu(er|ons|ez|e)|invitation|demo|demonstration|un point|"
+        "faire le point|reunion|visio|creneau|prochain (appel|echange|rendez-vous|point)|signature|signer|meeting|"
+        "meet|call|follow[- ]up|catch up|schedule|book|invite|slot|sync|sign|talk again|speak again|reconnect)\\b"));
+    return motif;
+}
+
+QString valeurChamp(const ChampsContact &c, const QString &champ)
+{
+    if (champ == QLatin1String("budget"))
+        return c.budget;
+    if (champ == QLatin1String("decideur"))
+        return c.decideur;
+    if (champ == QLatin1String("echeance"))
+        return c.echeance;
+    if (champ == QLatin1String("douleur"))
+        return c.douleur;
+    return QString();
+}
+
+bool memeVoix(const Segment &a, const Segment &b)
+{
+    if (a.locuteur != b.locuteur)
+        return false;
+    return a.locuteur == QLatin1String("vous") || a.interlocuteur == b.interlocuteur;
+}
+
+} // namespace
+
+QString SessionAppel::normaliserTexteComparaison(const QString &texte)
+{
+    // Decomposing and dropping the combining marks folds the accents, as the
+    // French collation does for comparison.
+    QString t = texte.normalized(QString::NormalizationForm_D);
+    QString sans;
+    sans.reserve(t.size());
+    for (const QChar c : std::as_const(t)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c == QChar(0x2019) || c == QChar(0x2018))
+            sans.append(QLatin1Char('\''));
+        else
+            sans.append(c);
+    }
+    sans = QLocale(QLocale::French, QLocale::France).toLower(sans);
+    return sans.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+bool SessionAppel::filtreEchoActif() const
+{
+    // With one channel the microphone hears both voices by design: nothing
+    // to filter. The demo plays both voices as if on two channels.
+    return m_canaux >= 2 || (m_config && m_config->source == QLatin1String("demo"));
+}
+
+bool SessionAppel::typeReunion() const
+{
+    return m_config && TypeAppel::estReunion(m_config->type);
+}
+
+std::optional<Contact> SessionAppel::contactAppel() const
+{
+    if (!m_config || m_config->contactId.isEmpty())
+        return std::nullopt;
+    return m_store.contact(m_config->contactId);
+}
+
+void SessionAppel::recevoirSegment(const SegmentLive &recu)
+{
+    // Pieces still arrive while the call is being ended: they belong to it.
+    if (!estActif() && !m_arretEnCours)
+        return;
+    SegmentLive segment = recu;
+    segment.debutMs += m_decalageMs;
+    segment.finMs += m_decalageMs;
+    placerSegment(segment);
+}
+
+void SessionAppel::placerSegment(const SegmentLive &recu)
+{
+    SegmentLive segment = recu;
+    const bool echo = filtreEchoActif();
+    if (echo && segment.locuteur == QLatin1String("prospect"))
+        m_filtreEcho.ajouter(segment.texte, segment.debutMs, segment.finMs, segment.final);
+    else if (echo && segment.locuteur == QLatin1String("vous")) {
+        const VerdictEcho v = m_filtreEcho.filtrer(segment.texte, segment.debutMs, segment.finMs);
+        if (v.genre == VerdictEcho::Genre::Retirer) {
+            if (segment.final)
+                ++m_echosArrivee;
+            if (m_interims.remove(segment.locuteur) > 0)
+                Q_EMIT transcriptChange();
+            return;
+        }
+        if (v.genre == VerdictEcho::Genre::Remplacer) {
+            if (segment.final)
+                ++m_echosArrivee;
+            segment.texte = v.texte;
+            segment.debutMs = v.debutMs;
+            segment.finMs = v.finMs;
+        }
+    }
+    if (!segment.final) {
+        if (segment.texte.trimmed().isEmpty())
+            m_interims.remove(segment.locuteur);
+        else
+            m_interims.insert(segment.locuteur, segment);
+        Q_EMIT transcriptChange();
+        if (echo && segment.locuteur == QLatin1String("prospect"))
+            nettoyerEchosRecents(segment.debutMs, segment.finMs);
+        return;
+    }
+    m_interims.remove(segment.locuteur);
+    if (segment.texte.trimmed().isEmpty()) {
+        Q_EMIT transcriptChange();
+        return;
+    }
+    Segment s;
+    s.id = QStringLiteral("sg%1").arg(++m_compteur);
+    s.locuteur = segment.locuteur;
+    s.texte = segment.texte.trimmed();
+    s.debutMs = segment.debutMs;
+    s.finMs = segment.finMs;
+    if (segment.locuteur != QLatin1String("vous"))
+        s.interlocuteur = segment.interlocuteur;
+    m_finals.append(s);
+    Q_EMIT transcriptChange();
+    traiterFinal(s);
+}
+
+void SessionAppel::traiterFinal(const Segment &s)
+{
+    planifierSauvegarde();
+    if (!m_prochaineEtapeEntendue && m_store.etat().reglages.souffleur.notifications.prochaineEtape)
+        repererProchaineEtape(s);
+    if (typeReunion())
+        return;
+    if (s.locuteur == QLatin1String("vous")) {
+        if (moteur::compterQuestions(m_store.moteur(), s.texte) > 0)
+            m_derniereQuestionMs = std::max(m_derniereQuestionMs, s.debutMs);
+        return;
+    }
+    repererObjection(s);
+    repererQualification(s);
+    if (filtreEchoActif())
+        nettoyerEchosRecents(s.debutMs, s.finMs);
+}
+
+void SessionAppel::nettoyerEchosRecents(qint64 debutMs, qint64 finMs)
+{
+    const qint64 debutFenetre = debutMs - 8000;
+    const qint64 finFenetre = finMs + 4000;
+    bool change = false;
+    bool question = false;
+    const qsizetype borne = std::max<qsizetype>(0, m_finals.size() - 30);
+    for (qsizetype i = m_finals.size() - 1; i >= borne; --i) {
+        Segment &s = m_finals[i];
+        if (s.locuteur != QLatin1String("vous") || s.finMs < debutFenetre || s.debutMs > finFenetre)
+            continue;
+        const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
+        if (v.genre == VerdictEcho::Genre::Garder)
+            continue;
+        change = true;
+        if (s.debutMs >= m_derniereQuestionMs)
+            question = true;
+        m_phrasesEcho.insert(s.id);
+        if (v.genre == VerdictEcho::Genre::Retirer)
+            m_finals.removeAt(i);
+        else {
+            s.texte = v.texte;
+            s.debutMs = v.debutMs;
+            s.finMs = v.finMs;
+        }
+    }
+    const auto it = m_interims.find(QStringLiteral("vous"));
+    bool interimChange = false;
+    if (it != m_interims.end()) {
+        const VerdictEcho v = m_filtreEcho.filtrer(it->texte, it->debutMs, it->finMs);
+        if (v.genre == VerdictEcho::Genre::Retirer) {
+            m_interims.erase(it);
+            interimChange = true;
+        } else if (v.genre == VerdictEcho::Genre::Remplacer) {
+            *it = SegmentLive{QStringLiteral("vous"), v.texte, false, v.debutMs, v.finMs, std::nullopt};
+            interimChange = true;
+        }
+    }
+    if (change || interimChange)
+        Q_EMIT transcriptChange();
+    if (!change)
+        return;
+    if (question) {
+        m_derniereQuestionMs = 0;
+        for (auto s = m_finals.crbegin(); s != m_finals.crend(); ++s)
+            if (s->locuteur == QLatin1String("vous") && moteur::compterQuestions(m_store.moteur(), s->texte) > 0) {
+                m_derniereQuestionMs = s->debutMs;
+                break;
+            }
+    }
+    planifierSauvegarde();
+}
+
+void SessionAppel::planifierSauvegarde()
+{
+    if (m_sauvegardePrevue)
+        return;
+    m_sauvegardePrevue = true;
+    const quint64 jeton = m_jetonSauvegarde;
+    m_planificateur.planifier(2s, this, [this, jeton] {
+        if (jeton != m_jetonSauvegarde)
+            return;
+        m_sauvegardePrevue = false;
+        sauvegarderAppelEnCours();
+    });
+}
+
+std::optional<Segment> SessionAppel::precedentMemeVoix(const Segment &s) const
+{
+    if (m_finals.size() < 2)
+        return std::nullopt;
+    const Segment &p = m_finals.at(m_finals.size() - 2);
+    if (!memeVoix(p, s) || s.debutMs - p.finMs > 1999)
+        return std::nullopt;
+    return p;
+}
+
+void SessionAppel::repererProchaineEtape(const Segment &s)
+{
+    const QDateTime reference = m_debut ? *m_debut : m_maintenant();
+    QStringList candidats{s.texte};
+    if (m_finals.size() >= 2) {
+        const Segment &p = m_finals.at(m_finals.size() - 2);
+        if (s.debutMs - p.finMs <= 14999)
+            candidats.append(p.texte + QLatin1Char(' ') + s.texte);
+    }
+    const QDate jour = reference.toLocalTime().date();
+    const QString jourReference =
+        QString::asprintf("%04d-%02d-%02d", jour.year(), jour.month(), jour.day());
+    for (const QString &c : std::as_const(candidats)) {
+        if (!motifProchaineEtape().match(normaliserTexteComparaison(c)).hasMatch())
+            continue;
+        const std::optional<QString> echeance = moteur::resoudreEcheance(m_store.moteur(), c, reference);
+        if (!echeance || echeance->size() < 10)
+            continue;
+        if (jourReference < echeance->left(10)) {
+            m_prochaineEtapeEntendue = c;
+            return;
+        }
+    }
+}
+
+void SessionAppel::repererObjection(const Segment &s)
+{
+    if (typeReunion() || m_differe)
+        return;
+    std::optional<Detection> d = moteur::detecterObjection(m_store.moteur(), s.texte);
+    if (!d) {
+        if (const std::optional<Segment> p = precedentMemeVoix(s))
+            d = moteur::detecterObjection(m_store.moteur(), p->texte + QLatin1Char(' ') + s.texte);
+        if (!d)
+            return;
+    }
+    if (!m_detections.isEmpty() && m_detections.last().categorie == d->categorie
+        && s.debutMs - m_detections.last().tMs <= 9999)
+        return;
+    Detection nouvelle;
+    nouvelle.tMs = s.debutMs;
+    nouvelle.categorie = d->categorie;
+    nouvelle.extrait = d->extrait;
+    m_detections.append(nouvelle);
+    planifierSauvegarde();
+    const ReglagesSouffleur &reglages = m_store.etat().reglages.souffleur;
+    if (reglages.detection == QLatin1String("off")) {
+        Q_EMIT detectionsChange();
+        return;
+    }
+    m_derniereDetection = nouvelle;
+    Q_EMIT detectionsChange();
+    if (reglages.modeAide != QLatin1String("discret") && !m_detectionsAutoTraitees.contains(nouvelle.tMs)) {
+        m_reponseAutoEnAttente = nouvelle;
+        traiterReponseAutoEnAttente(std::nullopt);
+    }
+}
+
+void SessionAppel::traiterReponseAutoEnAttente(std::optional<qint64> maintenant)
+{
+    if (!m_reponseAutoEnAttente)
+        return;
+    const qint64 t = maintenant.value_or(maintenantMs());
+    const Detection d = *m_reponseAutoEnAttente;
+    // The prospect has to be done talking: the answer comes one second after
+    // their last words, never more than 20 s after, at most eight per call
+    // and 45 s apart.
+    qint64 derniereParole = d.tMs;
+    if (!m_finals.isEmpty())
+        for (auto it = m_finals.crbegin(); it != m_finals.crend(); ++it)
+            if (it->locuteur != QLatin1String("vous")) {
+                derniereParole = std::max(derniereParole, it->finMs);
+                break;
+            }
+    const auto prospectEnCours = m_interims.constFind(QStringLiteral("prospect"));
+    const bool parle = prospectEnCours != m_interims.constEnd() && !prospectEnCours->texte.isEmpty();
+    const bool abandon = m_reponsesAutoMs.size() >= 8
+                         || (!m_reponsesAutoMs.isEmpty() && t - m_reponsesAutoMs.last() < 45000)
+                         || t - derniereParole > 20000
+                         || m_store.etat().reglages.souffleur.modeAide == QLatin1String("discret");
+    if (abandon) {
+        m_reponseAutoEnAttente.reset();
+        m_detectionsAutoTraitees.insert(d.tMs);
+        return;
+    }
+    if (parle || t - derniereParole < 1000)
+        return;
+    m_reponseAutoEnAttente.reset();
+    m_detectionsAutoTraitees.insert(d.tMs);
+    m_reponsesAutoMs.append(t);
+    if (demanderAideObjection) {
+        QPointer<SessionAppel> moi(this);
+        m_planificateur.planifier(0ns, this, [moi, d] {
+            if (moi && moi->demanderAideObjection)
+                moi->demanderAideObjection(d);
+        });
+    }
+}
+
+void SessionAppel::marquerDetectionTraitee(const std::optional<Detection> &detection)
+{
+    if (!detection)
+        return;
+    m_detectionsAutoTraitees.insert(detection->tMs);
+    if (m_reponseAutoEnAttente && m_reponseAutoEnAttente->tMs == detection->tMs)
+        m_reponseAutoEnAttente.reset();
+}
+
+void SessionAppel::repererQualification(const Segment &s)
+{
+    if (!m_config || TypeAppel::estClient(m_config->type))
+        return;
+    const std::optional<Contact> contact = contactAppel();
+    if (!contact)
+        return;
+    const QString prenom = !s.interlocuteur || *s.interlocuteur == 1 ? contact->prenom : QString();
+    QList<QualificationEntendue> entendues = moteur::detecterQualification(m_store.moteur(), s.texte, prenom);
+    if (entendues.isEmpty())
+        if (const std::optional<Segment> p = precedentMemeVoix(s))
+            entendues = moteur::detecterQualification(m_store.moteur(), p->texte + QLatin1Char(' ') + s.texte,
+                                                      prenom);
+    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
+    const std::optional<GrilleQualification> grille =
+        framework ? std::optional<GrilleQualification>(framework->grilleEffective()) : std::nullopt;
+    bool change = false;
+    for (const QualificationEntendue &q : std::as_const(entendues)) {
+        if (q.champ != QLatin1String("budget") && q.champ != QLatin1String("decideur")
+            && q.champ != QLatin1String("echeance"))
+            continue;
+        if (grille) {
+            const auto item = std::find_if(grille->items.cbegin(), grille->items.cend(),
+                                           [&](const ItemQualification &i) { return i.champ == q.champ; });
+            if (item != grille->items.cend()) {
+                enregistrerQualifications({ItemEntendu{item->id, item->nom, q.valeur, q.extrait}},
+                                          QStringLiteral("ecoute"), s.debutMs, false);
+                continue;
+            }
+        }
+        const QString forme = normaliserTexteComparaison(q.valeur);
+        const QString cle = q.champ + QLatin1Char('|') + forme;
+        if (m_qualificationsVues.contains(cle)
+            || normaliserTexteComparaison(valeurChamp(contact->champs, q.champ)) == forme)
+            continue;
+        const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
+            return p.champ == q.champ && normaliserTexteComparaison(p.valeur) == forme;
+        });
+        if (dejaPropose)
+            continue;
+        PropositionQualification p{QStringLiteral("q%1").arg(++m_compteur), q.champ, q.valeur, q.extrait,
+                                   s.debutMs, QString(), QString()};
+        const auto meme = std::find_if(m_propositions.begin(), m_propositions.end(), [&](const auto &x) {
+            return x.champ == q.champ && x.item.isEmpty();
+        });
+        if (meme != m_propositions.end())
+            *meme = p;
+        else
+            m_propositions.append(p);
+        change = true;
+    }
+    if (change)
+        Q_EMIT qualificationChange();
+}
+
+void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, const QString &source, qint64 tMs,
+                                             bool depuisChrono)
+{
+    if (!m_config)
+        return;
+    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
+    if (!framework)
+        return;
+    if (!estActif() && !m_appelId)
+        return;
+    const GrilleQualification grille = framework->grilleEffective();
+    const std::optional<Contact> contact = contactAppel();
+    const qint64 t = depuisChrono ? maintenantMs() : tMs;
+    bool change = false;
+    bool propose = false;
+    for (const ItemEntendu &e : items) {
+        const auto item = std::find_if(grille.items.cbegin(), grille.items.cend(),
+                                       [&](const ItemQualification &i) { return i.id == e.item; });
+        if (item == grille.items.cend())
+            continue;
+        const QString valeur = e.valeur.trimmed();
+        if (valeur.isEmpty())
+            continue;
+        const QString forme = normaliserTexteComparaison(valeur);
+        const auto existant = std::find_if(m_qualificationAppel.begin(), m_qualificationAppel.end(),
+                                           [&](const QualificationAppel &q) { return q.item == item->id; });
+        if (existant != m_qualificationAppel.end()) {
+            if (normaliserTexteComparaison(existant->valeur) != forme) {
+                existant->valeur = valeur;
+                existant->preuve = e.preuve;
+                if (existant->source != QLatin1String("main"))
+                    existant->source = source;
+                existant->tMs = t;
+                change = true;
+            }
+        } else {
+            QualificationAppel q;
+            q.item = item->id;
+            q.valeur = valeur;
+            q.preuve = e.preuve;
+            q.source = source;
+            q.tMs = t;
+            m_qualificationAppel.append(q);
+            change = true;
+        }
+        if (!contact)
+            continue;
+        if (m_qualificationsVues.contains(QStringLiteral("item:") + item->id + QLatin1Char('|') + forme))
+            continue;
+        if (normaliserTexteComparaison(valeurChamp(contact->champs, item->champ)) == forme)
+            continue;
+        const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
+            return p.item == item->id && normaliserTexteComparaison(p.valeur) == forme;
+        });
+        if (dejaPropose)
+            continue;
+        PropositionQualification p{QStringLiteral("q%1").arg(++m_compteur), item->champ, valeur,
+                                   e.preuve.isEmpty() ? valeur : e.preuve, t, item->id, item->nom};
+        const auto meme = std::find_if(m_propositions.begin(), m_propositions.end(),
+                                       [&](const auto &x) { return x.item == item->id; });
+        if (meme != m_propositions.end())
+            *meme = p;
+        else
+            m_propositions.append(p);
+        while (m_propositions.size() > 3)
+            m_propositions.removeFirst();
+        propose = true;
+    }
+    if (change && m_appelId)
+        m_store.fixerQualificationAppel(*m_appelId, m_qualificationAppel);
+    if (change || propose)
+        Q_EMIT qualificationChange();
+}
+
+std::optional<MomentMarque> SessionAppel::marquerMoment(const std::optional<QString> &note)
+{
+    if (!estActif() || !m_appelId)
+        return std::nullopt;
+    MomentMarque m;
+    if (note) {
+        const QString texte = note->trimmed();
+        if (!texte.isEmpty())
+            m.note = texte;
+    }
+    m.id = Store::nouvelIdentifiant(QStringLiteral("mm"));
+    m.tMs = maintenantMs();
+    m_momentsMarques.append(m);
+    Q_EMIT momentsChange();
+    m_store.modifierAppel(*m_appelId, [&](Appel &a) { a.momentsMarques = m_momentsMarques; });
+    return m;
+}
