@@ -45,11 +45,15 @@ public:
     QList<QualificationAppel> qualification;
     std::optional<ProfilAcheteurDetecte> levier;
     bool autorisee = true;
+    QSet<QString> tempsAutoV;
+    std::optional<QString> etapeChoisie;
 
     // What the pieces did.
     QList<ItemEntendu> qualificationsEnregistrees;
     QStringList questionsCocheesParIA;
     int sauvegardes = 0;
+    int enregistrementsEtapes = 0;
+    QList<qint64> notificationsMs;
 
     bool enCours() const override { return enCoursV; }
     bool actif() const override { return enCoursV || pauseV; }
@@ -128,6 +132,16 @@ public:
     }
     void cocherQuestionsEtape(const QStringList &ids) override { questionsCocheesParIA += ids; }
     void planifierSauvegarde() override { ++sauvegardes; }
+    QSet<QString> tempsAuto() const override { return tempsAutoV; }
+    void cocherEtapeAuto(const QString &id) override
+    {
+        cochees.insert(id);
+        tempsAutoV.insert(id);
+        if (etapeChoisie == id)
+            etapeChoisie.reset();
+    }
+    void enregistrerEtapes() override { ++enregistrementsEtapes; }
+    void mettreAJourNotifications(qint64 tMs) override { notificationsMs.append(tMs); }
     bool aideAutorisee(const QString &) const override { return autorisee; }
 
     static Segment segment(const QString &locuteur, const QString &texte, qint64 debutMs, qint64 finMs)
