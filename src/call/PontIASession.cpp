@@ -1,6 +1,7 @@
 #include "call/PontIASession.h"
 
 #include "call/SessionAppel.h"
+#include "call/guidage/TextesAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "engine/OperationsAppel.h"
 #include "store/Store.h"
@@ -119,12 +120,7 @@ void PontIASession::rattraperTranscription(std::function<void(std::optional<QStr
 std::optional<QString> PontIASession::refuserSansTranscription(const std::optional<QString> &echec,
                                                                qsizetype segments) const
 {
-    if (segments > 0)
-        return std::nullopt;
-    if (echec)
-        return echec;
-    return QCoreApplication::translate("SessionAppel",
-                                       "Rien n'est encore transcrit : l'aide sera possible après quelques phrases.");
+    return textesAppel::refuserSansTranscription(echec, segments);
 }
 
 std::optional<JSONValeur> PontIASession::contexteAppel()

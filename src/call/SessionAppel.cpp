@@ -258,6 +258,12 @@ void SessionAppel::reinitialiser()
         m_passes->reinitialiser();
     Q_EMIT notificationsChange();
     m_contexte.reset();
+    ++m_jetonRegistre;
+    m_registrePrevu = false;
+    m_registreDetecte.reset();
+    m_registreChoisi.reset();
+    m_registre = RegistreEffectif::parDefaut();
+    Q_EMIT registreChange();
     m_octetsTranscrits = 0;
     m_rattrapageEnCours = false;
     if (m_aides)
@@ -360,6 +366,8 @@ void SessionAppel::completerDemarrage(qint64 g)
 {
     if (g != m_generation || m_etat != EtatSession::Connexion)
         return;
+    contexteAppel();
+    actualiserRegistre();
     demarrerMinuteurs();
     changerEtat(EtatSession::EnCours);
 }
@@ -824,6 +832,8 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                     a.audioDiffere = m_audioDiffere;
                 a.majLe = horodatage;
             });
+            ajouterNotesAuContact(*id);
+            enregistrerRegistre(*id, m_tr.finals);
             m_store.sauvegarder(true);
             // Never report a call saved when the state file was not written.
             const bool ecrit = m_store.fichier().isEmpty() || !m_store.modifie();

@@ -28,6 +28,7 @@
 #include "model/method/FrameworkVente.h"
 #include "model/method/ItemEntendu.h"
 #include "model/method/QualificationAppel.h"
+#include "model/crm/RegistreDetecte.h"
 #include "ground/JSONValeur.h"
 
 #include <QDateTime>
@@ -250,6 +251,16 @@ public:
     /// sentence of a failure, or nothing.
     void rattraperTranscription(std::function<void(std::optional<QString>)> fin);
 
+    /// The address register in force for the call, and the one heard.
+    const RegistreEffectif &registre() const { return m_registre; }
+    const std::optional<RegistreDetecte> &registreDetecte() const { return m_registreDetecte; }
+    /// Recomputes the register in force from the contact, what was heard and the choice.
+    void actualiserRegistre();
+    /// The salesperson's choice of register ("tu", "vous", or none for automatic).
+    void choisirRegistre(const std::optional<QString> &registre);
+    /// The demo scenario with the call's contact and the salesperson's first names.
+    std::optional<ScenarioDemo> personnaliserScenarioDemo(const std::optional<QString> &contactId) const;
+
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
@@ -268,6 +279,7 @@ Q_SIGNALS:
     void momentsChange();
     void qualificationChange();
     void syntheseChange();
+    void registreChange();
     void notificationsChange();
     void differeChange();
     void guideChange();
@@ -311,6 +323,8 @@ private:
 
     // Saving
     void surEchecSauvegardeStore(const QString &message);
+    void ajouterNotesAuContact(const QString &appelId);
+    void enregistrerRegistre(const QString &appelId, const QList<Segment> &segments);
     QList<Aide> aidesTerminees() const;
     void preparerSyntheseFin(const QString &appelId);
     void battement(qint64 g);
@@ -376,6 +390,11 @@ private:
     std::unique_ptr<FluxNotifications> m_flux;
     std::unique_ptr<PassesSuivi> m_passes;
     std::optional<JSONValeur> m_contexte;
+    std::optional<RegistreDetecte> m_registreDetecte;
+    RegistreEffectif m_registre = RegistreEffectif::parDefaut();
+    std::optional<QString> m_registreChoisi;
+    bool m_registrePrevu = false;
+    quint64 m_jetonRegistre = 0;
     qint64 m_octetsTranscrits = 0;
     bool m_rattrapageEnCours = false;
 

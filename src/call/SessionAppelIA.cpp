@@ -8,6 +8,7 @@
 #include "call/aide/AidesEnAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
+#include "call/guidage/TextesAppel.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
 #include "engine/EntreesCatalogue.h"
@@ -101,13 +102,7 @@ void SessionAppel::preparerSyntheseFin(const QString &appelId)
             }
     s.enCours = !s.recap && m_recap && RecapFinAppel::nombreDeTours(m_tr.finals) >= RecapFinAppel::toursMinimumRecap
                 && !(m_config && m_config->prospection);
-    // Objections of one kind count once, in the order first heard.
-    QSet<QString> vues;
-    for (const Detection &d : std::as_const(m_detections))
-        if (!vues.contains(d.categorie)) {
-            vues.insert(d.categorie);
-            s.objections.append(d);
-        }
+    s.objections = textesAppel::dedoublonnerObjections(m_detections);
     if (m_recap) {
         m_recap->publier(s);
         return;

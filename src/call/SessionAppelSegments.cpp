@@ -5,6 +5,8 @@
 
 #include "call/SessionAppel.h"
 
+#include "call/guidage/TextesAppel.h"
+
 #include "engine/EntreesCatalogue.h"
 #include "engine/OperationsAppel.h"
 #include "model/Contact.h"
@@ -29,19 +31,6 @@ const QRegularExpression &motifProchaineEtape()
         "faire le point|reunion|visio|creneau|prochain (appel|echange|rendez-vous|point)|signature|signer|meeting|"
         "meet|call|follow[- ]up|catch up|schedule|book|invite|slot|sync|sign|talk again|speak again|reconnect)\\b"));
     return motif;
-}
-
-QString valeurChamp(const ChampsContact &c, const QString &champ)
-{
-    if (champ == QLatin1String("budget"))
-        return c.budget;
-    if (champ == QLatin1String("decideur"))
-        return c.decideur;
-    if (champ == QLatin1String("echeance"))
-        return c.echeance;
-    if (champ == QLatin1String("douleur"))
-        return c.douleur;
-    return QString();
 }
 
 bool memeVoix(const Segment &a, const Segment &b)
@@ -112,6 +101,16 @@ void SessionAppel::recevoirSegment(const SegmentLive &piece)
         Q_EMIT transcriptChange();
     if (suites.planifierSauvegarde || suites.echosRevus)
         planifierSauvegarde();
+    if (suites.planifierRegistre && !m_registrePrevu) {
+        m_registrePrevu = true;
+        const quint64 jeton = m_jetonRegistre;
+        m_planificateur.planifier(1s, this, [this, jeton] {
+            if (jeton != m_jetonRegistre)
+                return;
+            m_registrePrevu = false;
+            actualiserRegistre();
+        });
+    }
     if (!suites.nouveauFinal)
         return;
     if (suites.detecterProchaineEtape)
@@ -285,7 +284,7 @@ void SessionAppel::repererQualification(const Segment &s)
         const QString forme = normaliserTexteComparaison(q.valeur);
         const QString cle = q.champ + QLatin1Char('|') + forme;
         if (m_qualificationsVues.contains(cle)
-            || normaliserTexteComparaison(valeurChamp(contact->champs, q.champ)) == forme)
+            || normaliserTexteComparaison(textesAppel::valeurChamp(contact->champs, q.champ)) == forme)
             continue;
         const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
             return p.champ == q.champ && normaliserTexteComparaison(p.valeur) == forme;
@@ -356,7 +355,7 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
             continue;
         if (m_qualificationsVues.contains(QStringLiteral("item:") + item->id + QLatin1Char('|') + forme))
             continue;
-        if (normaliserTexteComparaison(valeurChamp(contact->champs, item->champ)) == forme)
+        if (normaliserTexteComparaison(textesAppel::valeurChamp(contact->champs, item->champ)) == forme)
             continue;
         const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
             return p.item == item->id && normaliserTexteComparaison(p.valeur) == forme;

@@ -322,6 +322,65 @@ private Q_SLOTS:
         QVERIFY(b.session->coaching().isEmpty());
     }
 
+    void notesDeLAppelSurLeContact()
+    {
+        Banc b;
+        b.appelDemo();
+        b.avancer(5s);
+        for (const QString &t : {QStringLiteral("Rappeler Olivier"), QString(), QStringLiteral("Envoyer la grille tarifaire")})
+            b.session->guidage().notes.append(NoteAppel{QStringLiteral("na_%1").arg(t.size()), 1000, t});
+        const qsizetype avant = b.store.etat().interactions.size();
+        b.session->terminer();
+        QCOMPARE(b.store.etat().interactions.size(), avant + 1);
+        const Interaction i = b.store.etat().interactions.last();
+        QCOMPARE(i.contactId, QStringLiteral("ct_ecoute"));
+        QCOMPARE(i.type, QStringLiteral("note"));
+        QVERIFY(i.titre.startsWith(QStringLiteral("Notes de l'appel du ")));
+        QCOMPARE(i.resume, QStringLiteral("Rappeler Olivier\nEnvoyer la grille tarifaire"));
+    }
+
+    void tutoiementEntenduPuisRetenu()
+    {
+        Banc b;
+        b.appelDemo();
+        QCOMPARE(*b.session->registre().valeur, QStringLiteral("vous"));
+        const QStringList phrases{QStringLiteral("Salut Claire, tu as deux minutes ?"),
+                                  QStringLiteral("Oui vas-y, je t'écoute, tu m'appelles pour quoi ?"),
+                                  QStringLiteral("Je voulais te montrer ce qu'on fait, tu vas voir c'est rapide.")};
+        for (int i = 0; i < phrases.size(); ++i) {
+            b.avancer(3s);
+            const qint64 fin = b.session->maintenantMs();
+            b.session->recevoirSegment({i % 2 ? QStringLiteral("prospect") : QStringLiteral("vous"), phrases.at(i), true,
+                                        fin - 2000, fin, std::nullopt});
+        }
+        b.avancer(1100ms);
+        QVERIFY(b.session->registreDetecte().has_value());
+        QCOMPARE(b.session->registreDetecte()->registre, QStringLiteral("tu"));
+        QCOMPARE(*b.session->registre().valeur, QStringLiteral("tu"));
+        b.session->terminer();
+        const std::optional<RegistreContact> memoire = b.store.contact(QStringLiteral("ct_ecoute"))->registre;
+        QVERIFY(memoire.has_value());
+        QCOMPARE(memoire->appelId, std::optional<QString>(b.session->appelIdTexte()));
+    }
+
+    void scenarioAuNomDuContact()
+    {
+        Banc b;
+        const std::optional<ScenarioDemo> s = b.session->personnaliserScenarioDemo(QStringLiteral("ct_ecoute"));
+        QVERIFY(s.has_value());
+        const QString tout = [&] {
+            QStringList t;
+            for (const TourDemo &tour : s->tours)
+                t.append(tour.texte);
+            return t.join(QLatin1Char(' '));
+        }();
+        QVERIFY(tout.contains(QLatin1String("Claire")));
+        QVERIFY(!tout.contains(QLatin1String("Nadia")));
+        // The scenario's own contact keeps its name.
+        const std::optional<ScenarioDemo> propre = b.session->personnaliserScenarioDemo(s->contactId);
+        QVERIFY(propre->tours.first().texte.contains(QLatin1String("Nadia")));
+    }
+
     // ---- The transcription's life ----
 
     void echecsDeDemarrage_data()
