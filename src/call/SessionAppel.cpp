@@ -13,6 +13,7 @@
 #include "call/aide/AidesEnAppel.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
+#include "call/aide/BriefAutoAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
 #include "engine/OperationsAppel.h"
@@ -270,6 +271,8 @@ void SessionAppel::reinitialiser()
         m_aides->reinitialiser();
     if (m_recap)
         m_recap->reinitialiser();
+    if (m_briefAuto)
+        m_briefAuto->reinitialiser();
     m_sauvegardePrevue = false;
     ++m_jetonSauvegarde;
     m_erreurEnregistrement.clear();
@@ -370,6 +373,7 @@ void SessionAppel::completerDemarrage(qint64 g)
     actualiserRegistre();
     demarrerMinuteurs();
     changerEtat(EtatSession::EnCours);
+    lancerBriefAuto();
 }
 
 void SessionAppel::echecDemarrage(qint64 g, const std::optional<QString> &message)

@@ -17,6 +17,7 @@
 #include "call/EtatSession.h"
 #include "call/guidage/AssemblageTranscript.h"
 #include "call/guidage/GuidageAppel.h"
+#include "call/aide/BriefAutoAppel.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -44,6 +45,7 @@
 #include <optional>
 
 class AidesEnAppel;
+class BriefAutoAppel;
 class ExecuteurIA;
 class Planificateur;
 class PassesSuivi;
@@ -205,7 +207,13 @@ public:
 
     /// Gives the session its road to the AI client: in-call helps, the
     /// automatic answer to objections and the end-of-call recap then run.
-    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive);
+    /// `genererBrief` writes the automatic brief of a call started without
+    /// one; without it no automatic brief is made.
+    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive,
+                    std::function<void(const ParametresBriefAuto &, std::function<void(std::optional<Brief>, bool)>)>
+                        genererBrief = {});
+    /// Starts the automatic brief of the running call when its conditions hold.
+    bool lancerBriefAuto();
 
     // ---- Operations ----
     /// Starts a call; never fails towards the caller: watch `etat`, `erreur`.
@@ -224,6 +232,10 @@ public:
     /// Marks a moment of the call; none when no call is active or has no record.
     std::optional<MomentMarque> marquerMoment(const std::optional<QString> &note = std::nullopt);
     void marquerDetectionTraitee(const std::optional<Detection> &detection);
+    /// The call's answer for a grid item.
+    std::optional<QualificationAppel> trouverQualification(const QString &item) const;
+    /// Ticks or unticks a grid item by hand.
+    Q_INVOKABLE void basculerQualification(const QString &item);
     /// Writes the live state into the stored call.
     void sauvegarderAppelEnCours();
     /// Closes the call records left "en_cours" that no running call owns.
@@ -402,6 +414,7 @@ private:
     std::unique_ptr<PayloadLive> m_payload;
     std::unique_ptr<AidesEnAppel> m_aides;
     std::unique_ptr<RecapFinAppel> m_recap;
+    std::unique_ptr<BriefAutoAppel> m_briefAuto;
 
     // Timers: a planned action runs only while its token is current.
     quint64 m_jetonSauvegarde = 0;

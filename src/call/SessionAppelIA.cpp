@@ -24,7 +24,9 @@
 
 #include <algorithm>
 
-void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive)
+void SessionAppel::brancherIA(
+    ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive,
+    std::function<void(const ParametresBriefAuto &, std::function<void(std::optional<Brief>, bool)>)> genererBrief)
 {
     m_pontIA = std::make_unique<PontIASession>(*this);
     m_payload = std::make_unique<PayloadLive>(*m_pontIA, m_store, m_store.moteur());
@@ -54,6 +56,24 @@ void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, cons
         return GuidageAppel::estQuestionRepriseModele(GuidageAppel::tableDeroules(m_store.anglais()), q);
     };
     m_passes = std::make_unique<PassesSuivi>(pv);
+    if (genererBrief) {
+        BriefAutoAppel::Voisins bv;
+        bv.session = m_pontIA.get();
+        bv.store = &m_store;
+        bv.planificateur = &m_planificateur;
+        bv.telemetrie = telemetrie;
+        bv.generateur = std::move(genererBrief);
+        bv.horlogeMs = [this] { return monotoneMs(); };
+        m_briefAuto = std::make_unique<BriefAutoAppel>(bv);
+        // The brief installed guides the steps of the call.
+        connect(m_briefAuto.get(), &BriefAutoAppel::briefAutoModifie, this, [this] {
+            m_guidage->briefAuto = m_briefAuto->briefAuto();
+            m_guidage->gelsBriefAuto.clear();
+            for (auto it = m_briefAuto->gels().cbegin(); it != m_briefAuto->gels().cend(); ++it)
+                m_guidage->gelsBriefAuto.insert(it.key(), static_cast<int>(it.value()));
+            Q_EMIT notificationsChange();
+        });
+    }
     connect(m_recap.get(), &RecapFinAppel::syntheseModifiee, this, [this] {
         m_syntheseFin = m_recap->synthese();
         Q_EMIT syntheseChange();
@@ -357,4 +377,9 @@ ContexteGuidage SessionAppel::contexteGuidage() const
     c.maintenantMs = maintenantMs();
     c.maintenant = m_maintenant();
     return c;
+}
+
+bool SessionAppel::lancerBriefAuto()
+{
+    return m_briefAuto && m_briefAuto->lancerSiPermis();
 }

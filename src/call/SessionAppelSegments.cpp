@@ -33,6 +33,17 @@ const QRegularExpression &motifProchaineEtape()
     return motif;
 }
 
+/// What the contact's sheet knows of a grid item: its recorded answer, else
+/// the standard field the item fills.
+QString valeurQualificationContact(const Contact &c, const ItemQualification &item)
+{
+    if (c.qualification)
+        for (const QualificationContact &q : *c.qualification)
+            if (q.item == item.id && !q.valeur.trimmed().isEmpty())
+                return q.valeur;
+    return textesAppel::valeurChamp(c.champs, item.champ);
+}
+
 bool memeVoix(const Segment &a, const Segment &b)
 {
     if (a.locuteur != b.locuteur)
@@ -355,7 +366,7 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
             continue;
         if (m_qualificationsVues.contains(QStringLiteral("item:") + item->id + QLatin1Char('|') + forme))
             continue;
-        if (normaliserTexteComparaison(textesAppel::valeurChamp(contact->champs, item->champ)) == forme)
+        if (normaliserTexteComparaison(valeurQualificationContact(*contact, *item)) == forme)
             continue;
         const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
             return p.item == item->id && normaliserTexteComparaison(p.valeur) == forme;
@@ -396,4 +407,41 @@ std::optional<MomentMarque> SessionAppel::marquerMoment(const std::optional<QStr
     Q_EMIT momentsChange();
     m_store.modifierAppel(*m_appelId, [&](Appel &a) { a.momentsMarques = m_momentsMarques; });
     return m;
+}
+
+std::optional<QualificationAppel> SessionAppel::trouverQualification(const QString &item) const
+{
+    for (const QualificationAppel &q : m_qualificationAppel)
+        if (q.item == item)
+            return q;
+    return std::nullopt;
+}
+
+void SessionAppel::basculerQualification(const QString &itemId)
+{
+    if (!estActif())
+        return;
+    const std::optional<GrilleQualification> grille = m_guidage->trouverGrilleQualification();
+    if (!grille)
+        return;
+    const auto item = std::find_if(grille->items.cbegin(), grille->items.cend(),
+                                   [&](const ItemQualification &i) { return i.id == itemId; });
+    if (item == grille->items.cend())
+        return;
+    const auto existant = std::find_if(m_qualificationAppel.begin(), m_qualificationAppel.end(),
+                                       [&](const QualificationAppel &q) { return q.item == itemId; });
+    if (existant != m_qualificationAppel.end()) {
+        m_qualificationAppel.erase(existant);
+    } else {
+        QualificationAppel q;
+        q.item = itemId;
+        if (const std::optional<Contact> contact = contactAppel())
+            q.valeur = valeurQualificationContact(*contact, *item);
+        q.source = QStringLiteral("main");
+        q.tMs = maintenantMs();
+        m_qualificationAppel.append(q);
+    }
+    if (m_appelId)
+        m_store.fixerQualificationAppel(*m_appelId, m_qualificationAppel);
+    Q_EMIT qualificationChange();
 }

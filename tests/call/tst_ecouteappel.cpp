@@ -302,6 +302,34 @@ private Q_SLOTS:
         }
     }
 
+    void grilleCocheeALaMainPuisEntendue()
+    {
+        Banc b;
+        b.store.modifier([](Etat &e) { e.reglages.methode = kvtest::etatDemo().reglages.methode; });
+        b.appelDemo();
+        const std::optional<GrilleQualification> grille = b.session->guidage().trouverGrilleQualification();
+        QVERIFY(grille.has_value());
+        const auto item = std::find_if(grille->items.cbegin(), grille->items.cend(),
+                                       [](const ItemQualification &i) { return i.champ == QLatin1String("budget"); });
+        if (item == grille->items.cend())
+            QSKIP("la grille de démonstration n'a pas d'élément budget");
+        b.avancer(4s);
+        b.session->basculerQualification(item->id);
+        QCOMPARE(b.session->trouverQualification(item->id)->source, QStringLiteral("main"));
+        QCOMPARE(b.session->trouverQualification(item->id)->tMs, 4000);
+        // The prospect states it: the value and proof are heard, the source
+        // stays the hand's, and the sheet is offered the answer.
+        b.prospect(QStringLiteral("Nous avons un budget de 20 000 euros."));
+        const QualificationAppel q = *b.session->trouverQualification(item->id);
+        QVERIFY(q.valeur.contains(QLatin1String("20")));
+        QCOMPARE(q.source, QStringLiteral("main"));
+        QCOMPARE(b.store.appel(b.session->appelIdTexte())->qualification->size(), 1);
+        QCOMPARE(b.session->propositionsQualification().size(), 1);
+        QCOMPARE(b.session->propositionsQualification().first().item, item->id);
+        b.session->basculerQualification(item->id);
+        QVERIFY(!b.session->trouverQualification(item->id));
+    }
+
     void coachingChaqueSeconde()
     {
         // Two minutes of the salesperson alone raise the monologue alert.
