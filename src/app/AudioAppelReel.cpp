@@ -1,6 +1,8 @@
 #include "app/AudioAppelReel.h"
 
 #include "audio/CaptureAudio.h"
+#include "audio/Deepgram.h"
+#include "audio/SourcePulse.h"
 #include "audio/EcrivainAudioDiffere.h"
 #include "audio/ErreurCaptureAudio.h"
 #include "audio/SecoursTranscription.h"
@@ -143,4 +145,14 @@ void AudioAppelReel::transcrireApres(const QString &appelId, const AudioDiffere 
                                           else
                                               fini(std::get<TranscriptionDifferee::Replay>(r).segments);
                                       });
+}
+
+std::unique_ptr<AudioAppel> AudioAppelReel::systeme(std::function<QString()> dossierEnregistrements)
+{
+    Options o;
+    o.sources = std::make_shared<SourcesPulse>();
+    o.creerDirect = [] { return std::make_unique<Deepgram>(AccesTranscription()); };
+    o.dossierEnregistrements = std::move(dossierEnregistrements);
+    o.microAutorise = [] { return SourcePulse::microPresent(); };
+    return std::make_unique<AudioAppelReel>(std::move(o));
 }

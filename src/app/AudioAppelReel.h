@@ -43,6 +43,10 @@ public:
     void transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,
                          FinRattrapage fini) override;
 
+    /// The application's: the computer's sound server and the live engine in
+    /// force. Kept apart so that callers need none of the audio headers.
+    static std::unique_ptr<AudioAppel> systeme(std::function<QString()> dossierEnregistrements);
+
     /// The deferred audio file of a call.
     static QString fichierDiffere(const QString &appelId) { return appelId + QStringLiteral(".differe.pcm"); }
 

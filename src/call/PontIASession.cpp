@@ -1,6 +1,7 @@
 #include "call/PontIASession.h"
 
 #include "call/SessionAppel.h"
+#include "call/aide/PassesSuivi.h"
 #include "engine/OperationsAppel.h"
 #include "store/Store.h"
 
@@ -64,7 +65,7 @@ double PontIASession::vitesseDemo() const
 
 void PontIASession::incrementerCompteur()
 {
-    ++m_s.m_compteur;
+    ++m_s.m_tr.compteur;
 }
 
 const QList<Segment> &PontIASession::finals() const
@@ -97,7 +98,7 @@ bool PontIASession::differe() const
 
 const QList<Segment> &PontIASession::segmentsDifferes() const
 {
-    return m_s.m_segmentsDifferes;
+    return m_s.m_tr.segmentsDifferes;
 }
 
 bool PontIASession::avecEcrivainDiffere() const
@@ -168,6 +169,14 @@ std::optional<EtapeFramework> PontIASession::etapeCourante() const
     const QList<EtapeFramework> etapes = m_s.listerEtapes();
     if (etapes.isEmpty())
         return std::nullopt;
+    if (m_s.m_etapeChoisie)
+        for (const EtapeFramework &e : etapes)
+            if (e.id == *m_s.m_etapeChoisie)
+                return e;
+    if (m_s.m_passes && m_s.m_passes->tempsEnCoursIA() && !m_s.m_etapesCochees.contains(*m_s.m_passes->tempsEnCoursIA()))
+        for (const EtapeFramework &e : etapes)
+            if (e.id == *m_s.m_passes->tempsEnCoursIA())
+                return e;
     for (const EtapeFramework &e : etapes)
         if (!m_s.m_etapesCochees.contains(e.id))
             return e;
@@ -239,4 +248,36 @@ void PontIASession::planifierSauvegarde()
 bool PontIASession::aideAutorisee(const QString &tache) const
 {
     return true;
+}
+
+QSet<QString> PontIASession::tempsAuto() const
+{
+    return m_s.m_tempsAuto;
+}
+
+void PontIASession::cocherEtapeAuto(const QString &etapeId)
+{
+    m_s.m_etapesCochees.insert(etapeId);
+    m_s.m_tempsAuto.insert(etapeId);
+    if (m_s.m_etapeChoisie == etapeId)
+        m_s.m_etapeChoisie.reset();
+}
+
+void PontIASession::enregistrerEtapes()
+{
+    if (!m_s.appelId())
+        return;
+    QStringList etapes(m_s.m_etapesCochees.cbegin(), m_s.m_etapesCochees.cend());
+    etapes.sort();
+    m_s.m_store.modifierAppel(*m_s.appelId(), [&](Appel &a) { a.etapesCochees = etapes; });
+}
+
+void PontIASession::mettreAJourNotifications(qint64 tMs)
+{
+    m_s.actualiserNotifications(tMs);
+}
+
+std::optional<ProfilAcheteurDetecte> PontIASession::levierAppel() const
+{
+    return m_s.m_passes ? m_s.m_passes->levier() : std::nullopt;
 }

@@ -54,8 +54,12 @@ public:
     QSet<QString> questionsEtapeCochees() const override;
     QSet<QString> questionsEtapeRefusees() const override;
     QSet<QString> tempsRefuses() const override { return {}; }
+    QSet<QString> tempsAuto() const override;
+    void cocherEtapeAuto(const QString &etapeId) override;
+    void enregistrerEtapes() override;
+    void mettreAJourNotifications(qint64 tMs) override;
     QList<QualificationAppel> qualificationAppel() const override;
-    std::optional<ProfilAcheteurDetecte> levierAppel() const override { return std::nullopt; }
+    std::optional<ProfilAcheteurDetecte> levierAppel() const override;
 
     void enregistrerQualifications(const QList<ItemEntendu> &items, const QString &source, qint64 tMs,
                                    bool depuisChrono) override;

@@ -6,6 +6,8 @@
 
 #include "call/PontIASession.h"
 #include "call/aide/AidesEnAppel.h"
+#include "call/aide/PassesSuivi.h"
+#include "call/guidage/FluxNotifications.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
 #include "engine/EntreesCatalogue.h"
@@ -13,6 +15,7 @@
 #include "engine/OperationsAppel.h"
 #include "ground/DocumentJSON.h"
 #include "store/Store.h"
+#include "toasts/Planificateur.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -39,6 +42,15 @@ void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, cons
     m_aides = std::make_unique<AidesEnAppel>(v);
     m_recap = std::make_unique<RecapFinAppel>(
         RecapFinAppel::Voisins{m_pontIA.get(), m_payload.get(), m_aides.get(), &ia, &m_store});
+    PassesSuivi::Voisins pv;
+    pv.session = m_pontIA.get();
+    pv.payload = m_payload.get();
+    pv.aides = m_aides.get();
+    pv.ia = &ia;
+    pv.store = &m_store;
+    pv.moteur = &m_store.moteur();
+    pv.questionDeModele = [](const QString &) { return false; };
+    m_passes = std::make_unique<PassesSuivi>(pv);
     connect(m_recap.get(), &RecapFinAppel::syntheseModifiee, this, [this] {
         m_syntheseFin = m_recap->synthese();
         Q_EMIT syntheseChange();
@@ -71,7 +83,7 @@ void SessionAppel::preparerSyntheseFin(const QString &appelId)
     s.appelId = appelId;
     const qint64 maintenant = maintenantMs();
     try {
-        s.metriques = moteur::metriques(m_store.moteur(), m_finals, calculerDureeEcoulee());
+        s.metriques = moteur::metriques(m_store.moteur(), m_tr.finals, calculerDureeEcoulee());
     } catch (...) {
         s.metriques.reset();
     }
@@ -85,7 +97,7 @@ void SessionAppel::preparerSyntheseFin(const QString &appelId)
                             s.recap = r;
                 break;
             }
-    s.enCours = !s.recap && m_recap && RecapFinAppel::nombreDeTours(m_finals) >= RecapFinAppel::toursMinimumRecap
+    s.enCours = !s.recap && m_recap && RecapFinAppel::nombreDeTours(m_tr.finals) >= RecapFinAppel::toursMinimumRecap
                 && !(m_config && m_config->prospection);
     // Objections of one kind count once, in the order first heard.
     QSet<QString> vues;
@@ -187,25 +199,25 @@ QStringList SessionAppel::cocherQuestionsEtape(const QStringList &ids)
 QString SessionAppel::texteDernierProspect() const
 {
     auto voix = [](const std::optional<qint64> &i) { return i.value_or(1); };
-    const bool dernierProspect = !m_finals.isEmpty() && m_finals.last().locuteur == QLatin1String("prospect");
+    const bool dernierProspect = !m_tr.finals.isEmpty() && m_tr.finals.last().locuteur == QLatin1String("prospect");
     QStringList suite;
     qint64 voixSuite = 1;
-    qsizetype i = m_finals.size() - 1;
-    while (i >= 0 && m_finals.at(i).locuteur != QLatin1String("prospect"))
+    qsizetype i = m_tr.finals.size() - 1;
+    while (i >= 0 && m_tr.finals.at(i).locuteur != QLatin1String("prospect"))
         --i;
     if (i >= 0) {
-        voixSuite = voix(m_finals.at(i).interlocuteur);
-        while (i >= 0 && m_finals.at(i).locuteur == QLatin1String("prospect")
-               && voix(m_finals.at(i).interlocuteur) == voixSuite) {
-            suite.prepend(m_finals.at(i).texte);
+        voixSuite = voix(m_tr.finals.at(i).interlocuteur);
+        while (i >= 0 && m_tr.finals.at(i).locuteur == QLatin1String("prospect")
+               && voix(m_tr.finals.at(i).interlocuteur) == voixSuite) {
+            suite.prepend(m_tr.finals.at(i).texte);
             --i;
         }
     }
     const QString etabli = suite.join(QLatin1Char(' '));
-    const auto it = m_interims.constFind(QStringLiteral("prospect"));
-    const QString provisoire = it != m_interims.constEnd() ? it->texte : QString();
+    const auto it = m_tr.interims.constFind(QStringLiteral("prospect"));
+    const QString provisoire = it != m_tr.interims.constEnd() ? it->texte : QString();
     const bool voixChangee = !provisoire.isEmpty() && !suite.isEmpty() && voix(it->interlocuteur) != voixSuite;
-    const bool nouveauTour = dernierProspect ? voixChangee : (voixChangee || !m_finals.isEmpty());
+    const bool nouveauTour = dernierProspect ? voixChangee : (voixChangee || !m_tr.finals.isEmpty());
     static const QRegularExpression blancs(QStringLiteral("\\s+"));
     QString texte;
     if (provisoire.isEmpty())
@@ -251,7 +263,7 @@ void SessionAppel::rattraperTranscription(std::function<void(std::optional<QStri
             moi->definirErreur(texte);
             return fin(texte);
         }
-        QList<Segment> fusion = moi->m_segmentsDifferes;
+        QList<Segment> fusion = moi->m_tr.segmentsDifferes;
         QSet<QString> ids;
         for (const Segment &s : std::as_const(fusion))
             ids.insert(s.id);
@@ -260,7 +272,7 @@ void SessionAppel::rattraperTranscription(std::function<void(std::optional<QStri
                 fusion.append(s);
         std::stable_sort(fusion.begin(), fusion.end(),
                          [](const Segment &a, const Segment &b) { return a.debutMs < b.debutMs; });
-        moi->m_segmentsDifferes = fusion;
+        moi->m_tr.segmentsDifferes = fusion;
         moi->m_octetsTranscrits = finPlage;
         const QString horodatage = moi->m_store.horodatage();
         moi->m_store.modifierAppel(appelId, [&](Appel &a) {
@@ -270,4 +282,66 @@ void SessionAppel::rattraperTranscription(std::function<void(std::optional<QStri
         });
         fin(std::nullopt);
     });
+}
+
+void SessionAppel::actualiserNotifications(std::optional<qint64> tMs)
+{
+    if (!m_flux)
+        return;
+    const qint64 t = tMs.value_or(maintenantMs());
+    EntreeFlux e;
+    e.config = m_config;
+    e.appelId = m_appelId;
+    e.finals = m_tr.finals;
+    e.interims = m_tr.interims.values();
+    e.derniereQuestionMs = m_tr.derniereQuestionMs;
+    if (m_passes)
+        e.conseilIA = m_passes->conseil();
+    e.prochaineEtapeEntendue = m_prochaineEtapeEntendue;
+    if (m_aides)
+        for (const AideLive &a : m_aides->aides())
+            if (a.tache == QLatin1String("recap") && a.statut == AideLive::Statut::Ok && a.resultat)
+                e.recaps.append(RecapTermine{a.id, *a.resultat});
+    const std::optional<FrameworkVente> f = trouverFramework();
+    e.etapes.aFramework = f.has_value();
+    e.etapes.etapes = listerEtapes();
+    e.etapes.etapesCochees = m_etapesCochees;
+    e.etapes.questionsEtapeCochees = m_questionsEtapeCochees;
+    e.etapes.questionsEtapeRefusees = m_questionsEtapeRefusees;
+    e.etapes.etapeChoisie = m_etapeChoisie;
+    if (m_passes)
+        e.etapes.tempsEnCoursZivel = m_passes->tempsEnCoursIA();
+    if (m_pontIA)
+        if (const std::optional<EtapeFramework> courante = m_pontIA->etapeCourante())
+            e.etapes.etapeCouranteId = courante->id;
+    if (f)
+        e.grille = f->grilleEffective();
+    e.qualificationAppel = m_qualificationAppel;
+    e.debut = m_debut;
+    e.maintenant = m_maintenant();
+    if (m_flux->mettreAJourCoaching(m_coaching, m_notifications, e, t))
+        Q_EMIT notificationsChange();
+}
+
+void SessionAppel::seconde(qint64 g)
+{
+    if (g != m_generation || !estActif())
+        return;
+    // Coaching and prompts follow a conversation: not a meeting, nor a call
+    // transcribed afterwards.
+    if (!typeReunion() && !m_differe) {
+        actualiserNotifications();
+        if (m_passes)
+            m_passes->planifier(monotoneMs());
+    }
+    const quint64 jeton = m_jetonMinuteurs;
+    m_planificateur.planifier(std::chrono::seconds(1), this, [this, jeton, g] {
+        if (jeton == m_jetonMinuteurs)
+            seconde(g);
+    });
+}
+
+qint64 SessionAppel::monotoneMs() const
+{
+    return m_maintenant().toMSecsSinceEpoch();
 }

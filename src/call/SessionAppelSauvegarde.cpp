@@ -19,7 +19,7 @@ void SessionAppel::sauvegarderAppelEnCours()
     m_sauvegardePrevue = false;
     if (!m_appelId || !estActif() || !m_store.appel(*m_appelId))
         return;
-    const qint64 echos = m_echosArrivee + m_phrasesEcho.size();
+    const qint64 echos = m_tr.echosArrivee + m_tr.phrasesEcho.size();
     const QList<Aide> aides = aidesTerminees();
     const double duree = calculerDureeEcoulee();
     const QString horodatage = m_store.horodatage();
@@ -28,7 +28,7 @@ void SessionAppel::sauvegarderAppelEnCours()
             a.echosRetires = echos;
         else
             a.echosRetires.reset();
-        a.transcript = m_finals;
+        a.transcript = m_tr.finals;
         a.aides = aides;
         a.detections = m_detections;
         a.duree = std::llround(duree);

@@ -607,20 +607,51 @@ PartiesMoteur.push(function (noyau) {
         });
     }
 
-    function normaliserSuivi(texte) {
+    // One follow-up pass of a running call: the model's answer, read against
+    // the pass's options (the call's method, the open questions, what the
+    // pass was allowed to propose), gives the steps done and under way, the
+    // answers and questions heard, the reminder, the buyer lever, an advice
+    // and the next question. Step ids outside the method are dropped.
+    function normaliserSuivi(texte, texteOptions) {
         var b = o.objet(o.lireJSON(texte, {}));
+        var opt = o.objet(o.lireJSON(texteOptions, {}));
+        var methode = o.estObjet(opt.framework) ? opt.framework : null;
+        var ids = methode ? o.liste(methode.etapes).filter(o.estObjet).map(function (e) { return o.texte(e.id); }) : null;
+        function connue(id) { return !!id && (ids === null || ids.indexOf(id) >= 0); }
         var vus = {};
+        var faits = o.liste(b.tempsFaits !== undefined ? b.tempsFaits : b.tempsAuto).map(o.nettoyer).filter(function (t) {
+            if (!connue(t) || vus[t]) return false;
+            vus[t] = true;
+            return true;
+        });
+        var enCours = o.nettoyer(b.tempsEnCours);
         var r = {
-            tempsAuto: o.liste(b.tempsAuto).map(o.nettoyer).filter(function (t) {
-                if (!t || vus[t]) return false;
-                vus[t] = true;
-                return true;
-            }),
+            tempsFaits: faits,
+            tempsEnCours: connue(enCours) ? enCours : "",
+            qualification: o.liste(b.qualification).filter(o.estObjet).map(function (q) {
+                return { item: o.nettoyer(q.item), nom: o.nettoyer(q.nom), valeur: o.nettoyer(q.valeur),
+                         preuve: o.nettoyer(q.preuve || q.extrait) };
+            }).filter(function (q) { return q.item && q.valeur; }),
+            questionsPosees: [],
             rappel: o.nettoyer(b.rappel)
         };
-        if (o.estObjet(b.levier) && o.nettoyer(b.levier.levier)) {
+        var aReperer = o.liste(opt.aReperer);
+        if (aReperer.length && b.questionsPosees !== undefined && typeof Moteur.normaliserQuestionsPosees === "function") {
+            r.questionsPosees = o.liste(JSON.parse(Moteur.normaliserQuestionsPosees(JSON.stringify(b.questionsPosees),
+                                                                                  JSON.stringify(aReperer))))
+                .map(function (q) { return o.texte(o.objet(q).cle); }).filter(Boolean);
+        }
+        if (opt.profil !== false && o.estObjet(b.levier) && o.nettoyer(b.levier.levier)) {
             r.levier = { levier: o.nettoyer(b.levier.levier), second: o.nettoyer(b.levier.second),
                          preuve: o.nettoyer(b.levier.preuve) };
+        }
+        if (opt.conseil === true && o.estObjet(b.conseil) && o.nettoyer(b.conseil.texte)) {
+            r.conseil = { moment: o.nettoyer(b.conseil.moment), texte: o.nettoyer(b.conseil.texte) };
+        }
+        if (opt.question === true) {
+            var pq = b.prochaineQuestion;
+            if (typeof pq === "string" && o.nettoyer(pq)) r.prochaineQuestion = { texte: o.nettoyer(pq), proposeePosee: false };
+            else if (o.estObjet(pq)) r.prochaineQuestion = { texte: o.nettoyer(pq.texte), proposeePosee: pq.proposeePosee === true };
         }
         return JSON.stringify(r);
     }

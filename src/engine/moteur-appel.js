@@ -256,7 +256,7 @@ PartiesMoteur.push(function (noyau) {
             var fin = lignes[lignes.length - 1].debutMs;
             lignes = lignes.filter(function (l) { return l.debutMs >= fin - fenetreMs; });
         }
-        var aides = o.liste(d.aides).filter(o.estObjet).slice(-6).map(function (a) {
+        var aides = o.liste(d.aidesPrecedentes !== undefined ? d.aidesPrecedentes : d.aides).filter(o.estObjet).slice(-6).map(function (a) {
             var r = o.objet(a.resultat);
             return { tache: o.texte(a.tache), tMs: o.nombre(a.tMs, 0),
                      aDire: o.texte(r.aDire) || o.texte(r.reponse), objection: o.texte(r.objection) };

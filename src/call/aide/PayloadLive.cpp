@@ -48,8 +48,9 @@ ReglagesSouffleur PayloadLive::reglagesEffectifs() const
     return r;
 }
 
-JSONValeur PayloadLive::construire(const QString &tache, const QString &demande,
-                                   const std::optional<Detection> &detection, const QList<AideLive> &aides)
+PayloadLive::Assemblage PayloadLive::assembler(const QString &tache, const QString &demande,
+                                               const std::optional<Detection> &detection,
+                                               const QList<AideLive> &aides)
 {
     const ReglagesSouffleur reglages = reglagesEffectifs();
     const qint64 fenetre = fenetrePour(reglages.fenetreContexteSec);
@@ -148,6 +149,14 @@ JSONValeur PayloadLive::construire(const QString &tache, const QString &demande,
         }
     }
 
+    return {objet, dansFenetre.size() < source.size()};
+}
+
+JSONValeur PayloadLive::construire(const QString &tache, const QString &demande,
+                                   const std::optional<Detection> &detection, const QList<AideLive> &aides)
+{
+    const Assemblage assemblage = assembler(tache, demande, detection, aides);
+    const ReglagesSouffleur reglages = reglagesEffectifs();
     // The engine sees the prompter settings in force, the window as it was set.
     Etat etat = m_store.etat();
     etat.reglages.souffleur.fenetreContexteSec = reglages.fenetreContexteSec;
@@ -155,9 +164,9 @@ JSONValeur PayloadLive::construire(const QString &tache, const QString &demande,
     etat.reglages.souffleur.detection = reglages.detection;
     m_moteur.chargerEtat(VueEtatMoteur(std::move(etat), m_session.appelGuide()),
                          m_session.offreDeLAppel().value_or(QString()), false, {});
-    JSONValeur payload = moteur::payloadLive(m_moteur, objet);
+    JSONValeur payload = moteur::payloadLive(m_moteur, assemblage.objet);
 
-    if (dansFenetre.size() < source.size()) {
+    if (assemblage.transcriptCoupe) {
         if (payload.genre() != JSONValeur::Genre::Objet)
             payload = JSONValeur(JSONValeur::Objet());
         payload.definirValeur(JSONValeur(true), QStringLiteral("transcriptCoupe"));

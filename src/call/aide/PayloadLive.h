@@ -30,6 +30,14 @@ public:
     /// The prompter settings in force: the account's in-call settings win.
     ReglagesSouffleur reglagesEffectifs() const;
 
+    struct Assemblage
+    {
+        JSONValeur objet;            ///< what the engine turns into the payload
+        bool transcriptCoupe = false; ///< older segments were left out
+    };
+    /// The facts of the call for the request, before the engine shapes them.
+    Assemblage assembler(const QString &tache, const QString &demande, const std::optional<Detection> &detection,
+                         const QList<AideLive> &aides);
     /// Throws `ErreurMoteur` when the engine cannot load the call or build the payload.
     JSONValeur construire(const QString &tache, const QString &demande, const std::optional<Detection> &detection,
                           const QList<AideLive> &aides);

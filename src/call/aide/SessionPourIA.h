@@ -102,6 +102,8 @@ public:
     virtual QSet<QString> tempsRefuses() const = 0;
     virtual QList<QualificationAppel> qualificationAppel() const = 0;
     virtual std::optional<ProfilAcheteurDetecte> levierAppel() const = 0;
+    /// Steps ticked by the follow-up passes.
+    virtual QSet<QString> tempsAuto() const = 0;
 
     // ---- What the pieces change ----
     virtual void enregistrerQualifications(const QList<ItemEntendu> &items, const QString &source, qint64 tMs,
@@ -109,6 +111,13 @@ public:
     virtual void cocherQuestionsEtape(const QStringList &ids) = 0;
     /// The debounced save of the call in progress.
     virtual void planifierSauvegarde() = 0;
+    /// A pass judged the step done: ticked, remembered as ticked by the AI,
+    /// and no longer the step chosen by hand.
+    virtual void cocherEtapeAuto(const QString &etapeId) = 0;
+    /// Stores the ticked steps on the call record and records the step progress.
+    virtual void enregistrerEtapes() = 0;
+    /// The prompt queue is refreshed for that call time.
+    virtual void mettreAJourNotifications(qint64 tMs) = 0;
     /// The prompter's permission for a help of that task (no refusal shown).
     virtual bool aideAutorisee(const QString &tache) const = 0;
 };
