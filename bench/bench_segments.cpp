@@ -173,6 +173,8 @@ void sessionAppel10000Segments(benchmark::State &state)
         FileNotificationsAppel notifications;
 
         double maxMs = 0, fin100Ms = 0;
+        qint64 indiceMax = 0;
+        double maxSessionMs = 0;
         const auto debutTotal = std::chrono::steady_clock::now();
         for (qint64 i = 0; i < 10000; ++i) {
             const bool prospect = i % 2 == 0;
@@ -186,6 +188,8 @@ void sessionAppel10000Segments(benchmark::State &state)
             const auto t0 = std::chrono::steady_clock::now();
             session.recevoirSegment({locuteur, texte.left(texte.size() / 2), false, debut, debut + 1000, std::nullopt});
             session.recevoirSegment({locuteur, texte, true, debut, debut + 2000, std::nullopt});
+            const auto t1 = std::chrono::steady_clock::now();
+            maxSessionMs = std::max(maxSessionMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
             entree.finals = session.finals();
             entree.interims = session.interims().values();
             entree.derniereQuestionMs = session.derniereQuestionMs();
@@ -193,13 +197,18 @@ void sessionAppel10000Segments(benchmark::State &state)
             entree.finals = {};
             entree.interims = {};
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            maxMs = std::max(maxMs, ms);
+            if (ms > maxMs) {
+                maxMs = ms;
+                indiceMax = i;
+            }
             if (i >= 9900)
                 fin100Ms += ms;
         }
         const double totalMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutTotal).count();
         state.counters["segment_max_ms"] = maxMs;
+        state.counters["segment_max_indice"] = double(indiceMax);
+        state.counters["session_max_ms"] = maxSessionMs;
         state.counters["segments_9901_10000_moyenne_ms"] = fin100Ms / 100;
         state.counters["segment_moyenne_ms"] = totalMs / 10000;
         state.counters["finals"] = double(session.finals().size());
