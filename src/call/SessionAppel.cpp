@@ -117,6 +117,7 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
     , m_maintenant(std::move(maintenant))
     , m_audio(audio)
     , m_assemblage([this](const QString &texte) { return moteur::compterQuestions(m_store.moteur(), texte); })
+    , m_guidage(std::make_unique<GuidageAppel>(store, store.moteur(), [this] { return contexteGuidage(); }))
     , m_vumetres(new Vumetres(this))
     , m_flux(std::make_unique<FluxNotifications>(store, store.moteur()))
 {
@@ -235,7 +236,6 @@ void SessionAppel::reinitialiser()
     m_arretEnCours = false;
     m_prochaineEtapeEntendue.reset();
     m_momentsMarques.clear();
-    m_notes.clear();
     m_propositions.clear();
     m_qualificationsVues.clear();
     m_qualificationAppel.clear();
@@ -250,18 +250,13 @@ void SessionAppel::reinitialiser()
         Q_EMIT differeChange();
     }
     m_audioDiffere.reset();
-    m_etapesCochees.clear();
-    m_tempsAuto.clear();
-    m_etapeChoisie.reset();
+    m_guidage->reinitialiser();
     m_coaching.clear();
     m_notifications = FileNotificationsAppel();
     m_flux->reinitialiser();
     if (m_passes)
         m_passes->reinitialiser();
     Q_EMIT notificationsChange();
-    m_questionsEtapeCochees.clear();
-    m_questionsEtapeAuto.clear();
-    m_questionsEtapeRefusees.clear();
     m_contexte.reset();
     m_octetsTranscrits = 0;
     m_rattrapageEnCours = false;
@@ -812,7 +807,7 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                 a.aides = aides;
                 a.detections = m_detections;
                 a.momentsMarques = m_momentsMarques;
-                a.notes = m_notes;
+                a.notes = m_guidage->notes;
                 a.erreur.reset();
                 if (echos > 0)
                     a.echosRetires = echos;

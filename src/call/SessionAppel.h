@@ -16,6 +16,7 @@
 #include "call/AudioAppel.h"
 #include "call/EtatSession.h"
 #include "call/guidage/AssemblageTranscript.h"
+#include "call/guidage/GuidageAppel.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -187,14 +188,16 @@ public:
     /// Reports a service error (source, message, details as JSON text).
     std::function<void(const QString &, const QString &, const QString &)> signalerService;
 
+    /// The call's ticks, notes, chosen step and next step, for the views.
+    GuidageAppel &guidage() const { return *m_guidage; }
     /// Coaching alerts currently raised, and the queue of in-call prompts.
     const QList<CoachingAlerte> &coaching() const { return m_coaching; }
     const FileNotificationsAppel &notifications() const { return m_notifications; }
     PassesSuivi *passesSuivi() const { return m_passes.get(); }
     /// The one-second work: coaching alerts and the prompt queue at `tMs`.
     void actualiserNotifications(std::optional<qint64> tMs = std::nullopt);
-    const QSet<QString> &questionsEtapeCochees() const { return m_questionsEtapeCochees; }
-    const QSet<QString> &questionsEtapeAuto() const { return m_questionsEtapeAuto; }
+    const QSet<QString> &questionsEtapeCochees() const { return m_guidage->questionsEtapeCochees; }
+    const QSet<QString> &questionsEtapeAuto() const { return m_guidage->questionsEtapeAuto; }
     /// The in-call AI helps of the call; null until `brancherIA`.
     AidesEnAppel *aides() const { return m_aides.get(); }
     RecapFinAppel *recap() const { return m_recap.get(); }
@@ -313,6 +316,7 @@ private:
     void battement(qint64 g);
     void niveaux(qint64 g);
     void seconde(qint64 g);
+    ContexteGuidage contexteGuidage() const;
 
     Store &m_store;
     Preferences &m_preferences;
@@ -326,6 +330,8 @@ private:
     /// The transcript as it grows: settled and provisional pieces, echo.
     EtatTranscript m_tr;
     AssemblageTranscript m_assemblage;
+    /// Ticks, notes, chosen step and next step of the call.
+    std::unique_ptr<GuidageAppel> m_guidage;
     std::optional<Detection> m_derniereDetection;
     Vumetres *m_vumetres;
     QString m_etatTranscription;
@@ -333,7 +339,6 @@ private:
     QString m_codeTranscription = QStringLiteral("inactif");
     QList<Detection> m_detections;
     QList<MomentMarque> m_momentsMarques;
-    QList<NoteAppel> m_notes;
     QList<PropositionQualification> m_propositions;
     QList<QualificationAppel> m_qualificationAppel;
     QSet<QString> m_qualificationsVues;
@@ -366,16 +371,10 @@ private:
     /// Audio left for after the call by an engine cut during the call.
     std::optional<AudioDiffere> m_audioDiffere;
     std::shared_ptr<LectureDemo> m_lecteurDemo;
-    QSet<QString> m_etapesCochees;
-    QSet<QString> m_tempsAuto;
-    std::optional<QString> m_etapeChoisie;
     QList<CoachingAlerte> m_coaching;
     FileNotificationsAppel m_notifications;
     std::unique_ptr<FluxNotifications> m_flux;
     std::unique_ptr<PassesSuivi> m_passes;
-    QSet<QString> m_questionsEtapeCochees;
-    QSet<QString> m_questionsEtapeAuto;
-    QSet<QString> m_questionsEtapeRefusees;
     std::optional<JSONValeur> m_contexte;
     qint64 m_octetsTranscrits = 0;
     bool m_rattrapageEnCours = false;

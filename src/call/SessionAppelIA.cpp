@@ -49,7 +49,9 @@ void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, cons
     pv.ia = &ia;
     pv.store = &m_store;
     pv.moteur = &m_store.moteur();
-    pv.questionDeModele = [](const QString &) { return false; };
+    pv.questionDeModele = [this](const QString &q) {
+        return GuidageAppel::estQuestionRepriseModele(GuidageAppel::tableDeroules(m_store.anglais()), q);
+    };
     m_passes = std::make_unique<PassesSuivi>(pv);
     connect(m_recap.get(), &RecapFinAppel::syntheseModifiee, this, [this] {
         m_syntheseFin = m_recap->synthese();
@@ -169,7 +171,7 @@ QStringList SessionAppel::cocherQuestionsEtape(const QStringList &ids)
     const QList<EtapeFramework> etapes = listerEtapes();
     QStringList cochees;
     for (const QString &id : ids) {
-        if (m_questionsEtapeCochees.contains(id) || m_questionsEtapeRefusees.contains(id))
+        if (m_guidage->questionsEtapeCochees.contains(id) || m_guidage->questionsEtapeRefusees.contains(id))
             continue;
         const QStringList parties = id.split(QLatin1Char('#'));
         if (parties.size() != 2 || parties.at(1).isEmpty())
@@ -183,12 +185,12 @@ QStringList SessionAppel::cocherQuestionsEtape(const QStringList &ids)
                                         [&](const EtapeFramework &e) { return e.id == parties.at(0); });
         if (etape == etapes.cend() || rang >= etape->questions.size())
             continue;
-        m_questionsEtapeCochees.insert(id);
-        m_questionsEtapeAuto.insert(id);
+        m_guidage->questionsEtapeCochees.insert(id);
+        m_guidage->questionsEtapeAuto.insert(id);
         cochees.append(id);
     }
     if (!cochees.isEmpty()) {
-        QStringList toutes(m_questionsEtapeCochees.cbegin(), m_questionsEtapeCochees.cend());
+        QStringList toutes(m_guidage->questionsEtapeCochees.cbegin(), m_guidage->questionsEtapeCochees.cend());
         toutes.sort();
         m_store.fixerQuestionsEtapeCochees(*m_appelId, toutes);
         Q_EMIT qualificationChange();
@@ -305,10 +307,10 @@ void SessionAppel::actualiserNotifications(std::optional<qint64> tMs)
     const std::optional<FrameworkVente> f = trouverFramework();
     e.etapes.aFramework = f.has_value();
     e.etapes.etapes = listerEtapes();
-    e.etapes.etapesCochees = m_etapesCochees;
-    e.etapes.questionsEtapeCochees = m_questionsEtapeCochees;
-    e.etapes.questionsEtapeRefusees = m_questionsEtapeRefusees;
-    e.etapes.etapeChoisie = m_etapeChoisie;
+    e.etapes.etapesCochees = m_guidage->etapesCochees;
+    e.etapes.questionsEtapeCochees = m_guidage->questionsEtapeCochees;
+    e.etapes.questionsEtapeRefusees = m_guidage->questionsEtapeRefusees;
+    e.etapes.etapeChoisie = m_guidage->etapeChoisie;
     if (m_passes)
         e.etapes.tempsEnCoursZivel = m_passes->tempsEnCoursIA();
     if (m_pontIA)
@@ -344,4 +346,20 @@ void SessionAppel::seconde(qint64 g)
 qint64 SessionAppel::monotoneMs() const
 {
     return m_maintenant().toMSecsSinceEpoch();
+}
+
+ContexteGuidage SessionAppel::contexteGuidage() const
+{
+    ContexteGuidage c;
+    c.actif = estActif();
+    c.appelId = m_appelId;
+    c.config = m_config;
+    c.framework = trouverFramework();
+    c.etapes = listerEtapes();
+    if (m_pontIA)
+        if (const std::optional<EtapeFramework> e = m_pontIA->etapeCourante())
+            c.etapeCouranteId = e->id;
+    c.maintenantMs = maintenantMs();
+    c.maintenant = m_maintenant();
+    return c;
 }

@@ -267,9 +267,7 @@ void SessionAppel::repererQualification(const Segment &s)
         if (const std::optional<Segment> p = precedentMemeVoix(s))
             entendues = moteur::detecterQualification(m_store.moteur(), p->texte + QLatin1Char(' ') + s.texte,
                                                       prenom);
-    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
-    const std::optional<GrilleQualification> grille =
-        framework ? std::optional<GrilleQualification>(framework->grilleEffective()) : std::nullopt;
+    const std::optional<GrilleQualification> grille = m_guidage->trouverGrilleQualification();
     bool change = false;
     for (const QualificationEntendue &q : std::as_const(entendues)) {
         if (q.champ != QLatin1String("budget") && q.champ != QLatin1String("decideur")
@@ -314,12 +312,12 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
 {
     if (!m_config)
         return;
-    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
-    if (!framework)
+    const std::optional<GrilleQualification> grilleAppel = m_guidage->trouverGrilleQualification();
+    if (!grilleAppel)
         return;
     if (!estActif() && !m_appelId)
         return;
-    const GrilleQualification grille = framework->grilleEffective();
+    const GrilleQualification &grille = *grilleAppel;
     const std::optional<Contact> contact = contactAppel();
     const qint64 t = depuisChrono ? maintenantMs() : tMs;
     bool change = false;
