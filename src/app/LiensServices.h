@@ -7,14 +7,12 @@
 // user without a backend and no call. Views and the start-up read these values
 // and redraw on the signals.
 
+#include "call/EtatSession.h"
 #include "model/cloud/CompteActuel.h"
 
 #include <QObject>
 
 #include <functional>
-
-/// The states of the live call session.
-enum class EtatSession { Inactif, Connexion, EnCours, Pause, Termine };
 
 /// Connecting, running or paused.
 inline bool appelActif(EtatSession p)

@@ -34,6 +34,9 @@
 #include "ai/ClientIA.h"
 #include "app/CanalFonctionCloud.h"
 #include "ai/SourcesIA.h"
+#include "call/AudioAppel.h"
+#include "call/SessionAppel.h"
+#include "call/aide/ExecuteurIA.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +123,9 @@ void Partages::brancherStore()
 {
     // A save that fails is told to the user, in a toast.
     m_alerteSauvegarde = std::make_unique<AlerteSauvegarde>(*m_store, *Toasts::partage());
+    // The call session exists from the start: it closes the calls a crash
+    // left in progress.
+    sessionAppel();
 }
 
 bool Partages::etatEnMemoire() const

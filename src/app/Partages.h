@@ -41,6 +41,9 @@ class CanalFonctionCloud;
 class ClientIA;
 class QNetworkAccessManager;
 class SourcesIA;
+class AudioAppel;
+class ExecuteurIA;
+class SessionAppel;
 
 class Partages
 {
@@ -83,6 +86,8 @@ public:
     void installerStore(std::unique_ptr<Store> store);
     /// The AI client, the one road of every AI task, and where it sends them.
     ClientIA &clientIA();
+    /// The live call: the one session that owns every call of the run.
+    SessionAppel &sessionAppel();
     SourcesIA &sourcesIA();
     CommandesApp &commandes();
     ServicesBureau &servicesBureau();
@@ -125,6 +130,9 @@ private:
     std::unique_ptr<SourcesIA> m_sourcesIA;
     std::unique_ptr<CanalFonctionCloud> m_canalIA;
     std::unique_ptr<ClientIA> m_clientIA;
+    std::unique_ptr<AudioAppel> m_audioAppel;
+    std::unique_ptr<ExecuteurIA> m_executeurAppel;
+    std::unique_ptr<SessionAppel> m_sessionAppel;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;

@@ -5,6 +5,7 @@
 // engines, tests over fakes of the capture or the real engines on a loopback
 // server. The session never sees an engine class.
 
+#include "model/ElementsAppel.h"
 #include "model/call/AudioDiffere.h"
 #include "model/call/SegmentLive.h"
 
@@ -40,6 +41,9 @@ public:
     /// The audio left for a transcription after the call: the whole call for
     /// the deferred writer, the stretch from a cut on for a live engine.
     virtual std::optional<AudioDiffere> audioDiffere() const { return std::nullopt; }
+    /// For the writer of a deferred call: flushes what was queued to disk and
+    /// gives the bytes written; -1 for a live engine.
+    virtual qint64 synchroniser() { return -1; }
 };
 
 /// The capture of both voices for one call.
@@ -74,4 +78,9 @@ public:
     virtual std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &appelId) = 0;
     /// "deepgram" or "soniox": the engine in force.
     virtual QString moteur() const = 0;
+    /// Transcribes the bytes [debut, fin) of a call's deferred audio while the
+    /// call runs; `fini` gets the settled pieces or the sentence to show.
+    using FinRattrapage = std::function<void(const std::variant<QList<Segment>, QString> &)>;
+    virtual void transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,
+                                 FinRattrapage fini) = 0;
 };

@@ -9,6 +9,13 @@
 #include "ground/Preferences.h"
 #include "store/Store.h"
 #include "toasts/Planificateur.h"
+#include "call/PontIASession.h"
+#include "call/aide/AidesEnAppel.h"
+#include "call/aide/PayloadLive.h"
+#include "call/aide/RecapFinAppel.h"
+#include "call/aide/PassesSuivi.h"
+#include "call/guidage/FluxNotifications.h"
+#include "engine/OperationsAppel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -109,7 +116,9 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
     , m_planificateur(planificateur)
     , m_maintenant(std::move(maintenant))
     , m_audio(audio)
+    , m_assemblage([this](const QString &texte) { return moteur::compterQuestions(m_store.moteur(), texte); })
     , m_vumetres(new Vumetres(this))
+    , m_flux(std::make_unique<FluxNotifications>(store, store.moteur()))
 {
     connect(&m_store, &Store::echecSauvegarde, this, &SessionAppel::surEchecSauvegardeStore);
     connect(&m_store, &Store::erreurSauvegardeChange, this, [this] {
@@ -180,8 +189,8 @@ double SessionAppel::calculerDureeEcoulee() const
     if (!m_debut) {
         if (!estActif())
             return 0;
-        qint64 fin = m_finals.isEmpty() ? 0 : m_finals.last().finMs;
-        for (const SegmentLive &s : m_interims)
+        qint64 fin = m_tr.finals.isEmpty() ? 0 : m_tr.finals.last().finMs;
+        for (const SegmentLive &s : m_tr.interims)
             fin = std::max(fin, s.finMs);
         return fin / 1000.0;
     }
@@ -212,8 +221,6 @@ void SessionAppel::definirEtatTranscription(const QString &code)
 
 void SessionAppel::reinitialiser()
 {
-    m_finals.clear();
-    m_interims.clear();
     m_detections.clear();
     m_derniereDetection.reset();
     m_vumetres->definir(0, 0);
@@ -223,12 +230,10 @@ void SessionAppel::reinitialiser()
     m_debutPause.reset();
     m_chronoFige.reset();
     m_cumulPause = 0;
-    m_compteur = 0;
     m_decalageMs = 0;
     m_canaux = 1;
     m_arretEnCours = false;
     m_prochaineEtapeEntendue.reset();
-    m_derniereQuestionMs = 0;
     m_momentsMarques.clear();
     m_notes.clear();
     m_propositions.clear();
@@ -239,14 +244,31 @@ void SessionAppel::reinitialiser()
     m_reponsesAutoMs.clear();
     m_syntheseFin.reset();
     definirAttenteGuide(false);
-    m_echosArrivee = 0;
-    m_phrasesEcho.clear();
-    m_filtreEcho = FiltreEcho();
+    m_tr = EtatTranscript();
     if (m_differe) {
         m_differe = false;
         Q_EMIT differeChange();
     }
     m_audioDiffere.reset();
+    m_etapesCochees.clear();
+    m_tempsAuto.clear();
+    m_etapeChoisie.reset();
+    m_coaching.clear();
+    m_notifications = FileNotificationsAppel();
+    m_flux->reinitialiser();
+    if (m_passes)
+        m_passes->reinitialiser();
+    Q_EMIT notificationsChange();
+    m_questionsEtapeCochees.clear();
+    m_questionsEtapeAuto.clear();
+    m_questionsEtapeRefusees.clear();
+    m_contexte.reset();
+    m_octetsTranscrits = 0;
+    m_rattrapageEnCours = false;
+    if (m_aides)
+        m_aides->reinitialiser();
+    if (m_recap)
+        m_recap->reinitialiser();
     m_sauvegardePrevue = false;
     ++m_jetonSauvegarde;
     m_erreurEnregistrement.clear();
@@ -580,6 +602,8 @@ void SessionAppel::signalerPerteCapture(const QString &source)
 void SessionAppel::arreterAudio()
 {
     arreterMinuteurs();
+    if (m_aides)
+        m_aides->annulerEnVol();
     m_lecteurDemo.reset();
     m_aiguillage.definirOuvert(false);
     m_aiguillage.definirCible(nullptr);
@@ -606,6 +630,10 @@ void SessionAppel::demarrerMinuteurs()
     m_planificateur.planifier(100ms, this, [this, jeton, g] {
         if (jeton == m_jetonMinuteurs)
             niveaux(g);
+    });
+    m_planificateur.planifier(1s, this, [this, jeton, g] {
+        if (jeton == m_jetonMinuteurs)
+            seconde(g);
     });
 }
 
@@ -698,10 +726,14 @@ void SessionAppel::terminer(std::function<void(const std::optional<QString> &)> 
         m_debutPause.reset();
     }
     arreterMinuteurs();
+    if (m_aides)
+        m_aides->annulerEnVol();
     m_lecteurDemo.reset();
     definirAttenteGuide(false);
     m_aiguillage.definirOuvert(false);
     changerEtat(EtatSession::Termine);
+    m_coaching.clear();
+    Q_EMIT notificationsChange();
 
     std::shared_ptr<TranscripteurAppel> moteur = m_transcription;
     if (!moteur)
@@ -727,10 +759,14 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         m_capture->arreter();
         m_capture.reset();
     }
+    if (m_differe) {
+        m_tr.finals = m_tr.segmentsDifferes;
+        m_tr.compteur = std::max<qint64>(m_tr.compteur, m_tr.segmentsDifferes.size());
+    }
     // What is still being said is settled as it stands, the prospect first.
     for (const QString cle : {QStringLiteral("prospect"), QStringLiteral("vous")}) {
-        const auto it = m_interims.constFind(cle);
-        if (it == m_interims.constEnd() || it->texte.isEmpty())
+        const auto it = m_tr.interims.constFind(cle);
+        if (it == m_tr.interims.constEnd() || it->texte.isEmpty())
             continue;
         Segment s;
         s.locuteur = cle;
@@ -738,25 +774,25 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         s.debutMs = it->debutMs;
         s.finMs = it->finMs;
         if (filtreEchoActif() && cle == QLatin1String("prospect"))
-            m_filtreEcho.ajouter(s.texte, s.debutMs, s.finMs, true);
+            m_tr.filtreEcho.ajouter(s.texte, s.debutMs, s.finMs, true);
         else if (filtreEchoActif()) {
-            const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
+            const VerdictEcho v = m_tr.filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
             if (v.genre == VerdictEcho::Genre::Retirer) {
-                ++m_echosArrivee;
+                ++m_tr.echosArrivee;
                 continue;
             }
             if (v.genre == VerdictEcho::Genre::Remplacer) {
-                ++m_echosArrivee;
+                ++m_tr.echosArrivee;
                 s.texte = v.texte;
                 s.debutMs = v.debutMs;
                 s.finMs = v.finMs;
             }
         }
-        s.id = QStringLiteral("sg%1").arg(++m_compteur);
-        m_finals.append(s);
+        s.id = QStringLiteral("sg%1").arg(++m_tr.compteur);
+        m_tr.finals.append(s);
     }
-    m_interims.clear();
-    std::stable_sort(m_finals.begin(), m_finals.end(),
+    m_tr.interims.clear();
+    std::stable_sort(m_tr.finals.begin(), m_tr.finals.end(),
                      [](const Segment &a, const Segment &b) { return a.debutMs < b.debutMs; });
     Q_EMIT transcriptChange();
     m_vumetres->definir(0, 0);
@@ -766,13 +802,13 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         if (m_preferences.texte(cleAppelIci) == *id)
             m_preferences.retirer(cleAppelIci);
         if (m_store.appel(*id)) {
-            const qint64 echos = m_echosArrivee + m_phrasesEcho.size();
+            const qint64 echos = m_tr.echosArrivee + m_tr.phrasesEcho.size();
             const QList<Aide> aides = aidesTerminees();
             const QString horodatage = m_store.horodatage();
             m_store.modifierAppel(*id, [&](Appel &a) {
                 a.statut = QStringLiteral("analyse_en_cours");
                 a.duree = std::max<double>(1, std::llround(*m_chronoFige));
-                a.transcript = m_finals;
+                a.transcript = m_tr.finals;
                 a.aides = aides;
                 a.detections = m_detections;
                 a.momentsMarques = m_momentsMarques;
@@ -782,8 +818,11 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                     a.echosRetires = echos;
                 else
                     a.echosRetires.reset();
-                if (m_differe)
+                if (m_differe) {
                     a.differe = true;
+                    if (a.audioDiffere)
+                        a.audioDiffere->octetsTranscrits = m_octetsTranscrits;
+                }
                 // Audio the live engine could not transcribe (a cut) stays
                 // attached to the call, so the gap is transcribed after it.
                 if (m_audioDiffere && !a.audioDiffere)

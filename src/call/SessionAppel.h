@@ -15,7 +15,7 @@
 
 #include "call/AudioAppel.h"
 #include "call/EtatSession.h"
-#include "call/guidage/FiltreEcho.h"
+#include "call/guidage/AssemblageTranscript.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -23,7 +23,11 @@
 #include "model/call/ConfigAppel.h"
 #include "model/call/SegmentLive.h"
 #include "model/call/SyntheseFin.h"
+#include "model/call/NotificationsAppel.h"
+#include "model/method/FrameworkVente.h"
 #include "model/method/ItemEntendu.h"
+#include "model/method/QualificationAppel.h"
+#include "ground/JSONValeur.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -37,9 +41,17 @@
 #include <memory>
 #include <optional>
 
+class AidesEnAppel;
+class ExecuteurIA;
 class Planificateur;
+class PassesSuivi;
+class PayloadLive;
+class FluxNotifications;
+class PontIASession;
 class Preferences;
+class RecapFinAppel;
 class Store;
+class TelemetrieAppel;
 
 /// Routes each captured chunk to the transcription in use. Shared with the
 /// capture's thread: `cible` and `ouvert` are read and written under the lock,
@@ -132,8 +144,8 @@ public:
     const std::optional<QString> &appelId() const { return m_appelId; }
     QString appelIdTexte() const { return m_appelId.value_or(QString()); }
     const std::optional<ConfigAppel> &config() const { return m_config; }
-    const QList<Segment> &finals() const { return m_finals; }
-    const QHash<QString, SegmentLive> &interims() const { return m_interims; }
+    const QList<Segment> &finals() const { return m_tr.finals; }
+    const QHash<QString, SegmentLive> &interims() const { return m_tr.interims; }
     const QList<Detection> &detections() const { return m_detections; }
     const std::optional<Detection> &derniereDetection() const { return m_derniereDetection; }
     QString etatTranscription() const { return m_etatTranscription; }
@@ -144,7 +156,7 @@ public:
     const QList<PropositionQualification> &propositionsQualification() const { return m_propositions; }
     const QList<QualificationAppel> &qualificationAppel() const { return m_qualificationAppel; }
     const std::optional<QString> &prochaineEtapeEntendue() const { return m_prochaineEtapeEntendue; }
-    qint64 derniereQuestionMs() const { return m_derniereQuestionMs; }
+    qint64 derniereQuestionMs() const { return m_tr.derniereQuestionMs; }
     const std::optional<SyntheseFin> &syntheseFin() const { return m_syntheseFin; }
     bool differe() const { return m_differe; }
     bool appelGuide() const { return m_appelGuide; }
@@ -157,9 +169,9 @@ public:
     bool appelEnregistre() const { return m_appelEnregistre; }
     qint64 generation() const { return m_generation; }
     int canaux() const { return m_canaux; }
-    qint64 echosArrivee() const { return m_echosArrivee; }
+    qint64 echosArrivee() const { return m_tr.echosArrivee; }
     /// Settled pieces of the salesperson cleaned of echo afterwards.
-    qsizetype phrasesEcho() const { return m_phrasesEcho.size(); }
+    qsizetype phrasesEcho() const { return m_tr.phrasesEcho.size(); }
     /// Detection waiting for its automatic answer.
     const std::optional<Detection> &reponseAutoEnAttente() const { return m_reponseAutoEnAttente; }
     const QList<qint64> &reponsesAutoMs() const { return m_reponsesAutoMs; }
@@ -174,6 +186,22 @@ public:
     std::function<void(const Detection &)> demanderAideObjection;
     /// Reports a service error (source, message, details as JSON text).
     std::function<void(const QString &, const QString &, const QString &)> signalerService;
+
+    /// Coaching alerts currently raised, and the queue of in-call prompts.
+    const QList<CoachingAlerte> &coaching() const { return m_coaching; }
+    const FileNotificationsAppel &notifications() const { return m_notifications; }
+    PassesSuivi *passesSuivi() const { return m_passes.get(); }
+    /// The one-second work: coaching alerts and the prompt queue at `tMs`.
+    void actualiserNotifications(std::optional<qint64> tMs = std::nullopt);
+    const QSet<QString> &questionsEtapeCochees() const { return m_questionsEtapeCochees; }
+    const QSet<QString> &questionsEtapeAuto() const { return m_questionsEtapeAuto; }
+    /// The in-call AI helps of the call; null until `brancherIA`.
+    AidesEnAppel *aides() const { return m_aides.get(); }
+    RecapFinAppel *recap() const { return m_recap.get(); }
+
+    /// Gives the session its road to the AI client: in-call helps, the
+    /// automatic answer to objections and the end-of-call recap then run.
+    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive);
 
     // ---- Operations ----
     /// Starts a call; never fails towards the caller: watch `etat`, `erreur`.
@@ -206,6 +234,19 @@ public:
     void enregistrerQualifications(const QList<ItemEntendu> &items, const QString &source, qint64 tMs,
                                    bool depuisChrono);
 
+    /// Ticks step questions ("etape#rang") heard in the call; the ids ticked now.
+    QStringList cocherQuestionsEtape(const QStringList &ids);
+    /// The prospect's latest words, at most 60 words.
+    QString texteDernierProspect() const;
+    /// The sales method of the call, none for a free call.
+    std::optional<FrameworkVente> trouverFramework() const;
+    QList<EtapeFramework> listerEtapes() const;
+    /// The call's context for AI requests, computed once per call.
+    std::optional<JSONValeur> contexteAppel();
+    /// Transcribes what the deferred call already wrote; `fin` gets the
+    /// sentence of a failure, or nothing.
+    void rattraperTranscription(std::function<void(std::optional<QString>)> fin);
+
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
@@ -224,11 +265,13 @@ Q_SIGNALS:
     void momentsChange();
     void qualificationChange();
     void syntheseChange();
+    void notificationsChange();
     void differeChange();
     void guideChange();
     void enregistrementChange();
 
 private:
+    friend class PontIASession;
     struct LectureDemo;
 
     void changerEtat(EtatSession nouveau);
@@ -247,10 +290,7 @@ private:
     void finirSequence(const std::optional<QString> &id, std::function<void(const std::optional<QString> &)> fini);
 
     // Segments
-    void placerSegment(const SegmentLive &segment);
-    void traiterFinal(const Segment &s);
     bool filtreEchoActif() const;
-    void nettoyerEchosRecents(qint64 debutMs, qint64 finMs);
     void planifierSauvegarde();
     void repererProchaineEtape(const Segment &s);
     void repererObjection(const Segment &s);
@@ -272,6 +312,7 @@ private:
     void preparerSyntheseFin(const QString &appelId);
     void battement(qint64 g);
     void niveaux(qint64 g);
+    void seconde(qint64 g);
 
     Store &m_store;
     Preferences &m_preferences;
@@ -282,8 +323,9 @@ private:
     EtatSession m_etat = EtatSession::Inactif;
     std::optional<QString> m_appelId;
     std::optional<ConfigAppel> m_config;
-    QList<Segment> m_finals;
-    QHash<QString, SegmentLive> m_interims;
+    /// The transcript as it grows: settled and provisional pieces, echo.
+    EtatTranscript m_tr;
+    AssemblageTranscript m_assemblage;
     std::optional<Detection> m_derniereDetection;
     Vumetres *m_vumetres;
     QString m_etatTranscription;
@@ -307,18 +349,15 @@ private:
     std::optional<QDateTime> m_debutPause;
     double m_cumulPause = 0;
     std::optional<double> m_chronoFige;
-    qint64 m_compteur = 0;
-    qint64 m_derniereQuestionMs = 0;
     std::optional<QString> m_prochaineEtapeEntendue;
-    qint64 m_echosArrivee = 0;
-    QSet<QString> m_phrasesEcho;
-    FiltreEcho m_filtreEcho;
     qint64 m_decalageMs = 0;
     int m_canaux = 1;
     bool m_arretEnCours = false;
     qint64 m_generation = 0;
     QString m_moteurAppel = QStringLiteral("deepgram");
     QString m_erreurEnregistrement;
+    /// Monotonic milliseconds for the follow-up passes' pacing.
+    qint64 monotoneMs() const;
     bool m_appelEnregistre = false;
 
     AiguillageAudio m_aiguillage;
@@ -327,6 +366,24 @@ private:
     /// Audio left for after the call by an engine cut during the call.
     std::optional<AudioDiffere> m_audioDiffere;
     std::shared_ptr<LectureDemo> m_lecteurDemo;
+    QSet<QString> m_etapesCochees;
+    QSet<QString> m_tempsAuto;
+    std::optional<QString> m_etapeChoisie;
+    QList<CoachingAlerte> m_coaching;
+    FileNotificationsAppel m_notifications;
+    std::unique_ptr<FluxNotifications> m_flux;
+    std::unique_ptr<PassesSuivi> m_passes;
+    QSet<QString> m_questionsEtapeCochees;
+    QSet<QString> m_questionsEtapeAuto;
+    QSet<QString> m_questionsEtapeRefusees;
+    std::optional<JSONValeur> m_contexte;
+    qint64 m_octetsTranscrits = 0;
+    bool m_rattrapageEnCours = false;
+
+    std::unique_ptr<PontIASession> m_pontIA;
+    std::unique_ptr<PayloadLive> m_payload;
+    std::unique_ptr<AidesEnAppel> m_aides;
+    std::unique_ptr<RecapFinAppel> m_recap;
 
     // Timers: a planned action runs only while its token is current.
     quint64 m_jetonSauvegarde = 0;

@@ -19,7 +19,7 @@ void SessionAppel::sauvegarderAppelEnCours()
     m_sauvegardePrevue = false;
     if (!m_appelId || !estActif() || !m_store.appel(*m_appelId))
         return;
-    const qint64 echos = m_echosArrivee + m_phrasesEcho.size();
+    const qint64 echos = m_tr.echosArrivee + m_tr.phrasesEcho.size();
     const QList<Aide> aides = aidesTerminees();
     const double duree = calculerDureeEcoulee();
     const QString horodatage = m_store.horodatage();
@@ -28,7 +28,7 @@ void SessionAppel::sauvegarderAppelEnCours()
             a.echosRetires = echos;
         else
             a.echosRetires.reset();
-        a.transcript = m_finals;
+        a.transcript = m_tr.finals;
         a.aides = aides;
         a.detections = m_detections;
         a.duree = std::llround(duree);
@@ -54,29 +54,6 @@ void SessionAppel::surEchecSauvegardeStore(const QString &message)
     m_erreurEnregistrement = texte;
     m_appelEnregistre = false;
     Q_EMIT enregistrementChange();
-}
-
-QList<Aide> SessionAppel::aidesTerminees() const
-{
-    // The in-call helps are held by the AI side of the session; the call
-    // keeps none of its own yet.
-    return {};
-}
-
-void SessionAppel::preparerSyntheseFin(const QString &appelId)
-{
-    SyntheseFin s;
-    s.appelId = appelId;
-    s.enCours = false;
-    // Objections of one kind count once, in the order first heard.
-    QSet<QString> vues;
-    for (const Detection &d : std::as_const(m_detections))
-        if (!vues.contains(d.categorie)) {
-            vues.insert(d.categorie);
-            s.objections.append(d);
-        }
-    m_syntheseFin = s;
-    Q_EMIT syntheseChange();
 }
 
 void SessionAppel::cloreAppelsInterrompus()

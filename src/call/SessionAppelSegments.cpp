@@ -91,137 +91,35 @@ std::optional<Contact> SessionAppel::contactAppel() const
     return m_store.contact(m_config->contactId);
 }
 
-void SessionAppel::recevoirSegment(const SegmentLive &recu)
+void SessionAppel::recevoirSegment(const SegmentLive &piece)
 {
+    ContexteSegment c;
+    c.actif = estActif();
     // Pieces still arrive while the call is being ended: they belong to it.
-    if (!estActif() && !m_arretEnCours)
-        return;
-    SegmentLive segment = recu;
-    segment.debutMs += m_decalageMs;
-    segment.finMs += m_decalageMs;
-    placerSegment(segment);
-}
-
-void SessionAppel::placerSegment(const SegmentLive &recu)
-{
-    SegmentLive segment = recu;
-    const bool echo = filtreEchoActif();
-    if (echo && segment.locuteur == QLatin1String("prospect"))
-        m_filtreEcho.ajouter(segment.texte, segment.debutMs, segment.finMs, segment.final);
-    else if (echo && segment.locuteur == QLatin1String("vous")) {
-        const VerdictEcho v = m_filtreEcho.filtrer(segment.texte, segment.debutMs, segment.finMs);
-        if (v.genre == VerdictEcho::Genre::Retirer) {
-            if (segment.final)
-                ++m_echosArrivee;
-            if (m_interims.remove(segment.locuteur) > 0)
-                Q_EMIT transcriptChange();
-            return;
-        }
-        if (v.genre == VerdictEcho::Genre::Remplacer) {
-            if (segment.final)
-                ++m_echosArrivee;
-            segment.texte = v.texte;
-            segment.debutMs = v.debutMs;
-            segment.finMs = v.finMs;
-        }
-    }
-    if (!segment.final) {
-        if (segment.texte.trimmed().isEmpty())
-            m_interims.remove(segment.locuteur);
-        else
-            m_interims.insert(segment.locuteur, segment);
+    c.arretEnCours = m_arretEnCours;
+    c.differe = m_differe;
+    c.canaux = m_canaux;
+    if (m_config)
+        c.source = m_config->source;
+    c.filtrageEcho = filtreEchoActif();
+    c.reunion = typeReunion();
+    c.chercherProchaineEtape =
+        !m_prochaineEtapeEntendue && m_store.etat().reglages.souffleur.notifications.prochaineEtape;
+    c.decalageMs = m_decalageMs;
+    c.maintenant = m_maintenant();
+    const SuitesSegment suites = m_assemblage.recevoir(m_tr, piece, c);
+    if (suites.transcriptChange || suites.echosRevus)
         Q_EMIT transcriptChange();
-        if (echo && segment.locuteur == QLatin1String("prospect"))
-            nettoyerEchosRecents(segment.debutMs, segment.finMs);
+    if (suites.planifierSauvegarde || suites.echosRevus)
+        planifierSauvegarde();
+    if (!suites.nouveauFinal)
         return;
+    if (suites.detecterProchaineEtape)
+        repererProchaineEtape(*suites.nouveauFinal);
+    if (suites.detecterProspect) {
+        repererObjection(*suites.nouveauFinal);
+        repererQualification(*suites.nouveauFinal);
     }
-    m_interims.remove(segment.locuteur);
-    if (segment.texte.trimmed().isEmpty()) {
-        Q_EMIT transcriptChange();
-        return;
-    }
-    Segment s;
-    s.id = QStringLiteral("sg%1").arg(++m_compteur);
-    s.locuteur = segment.locuteur;
-    s.texte = segment.texte.trimmed();
-    s.debutMs = segment.debutMs;
-    s.finMs = segment.finMs;
-    if (segment.locuteur != QLatin1String("vous"))
-        s.interlocuteur = segment.interlocuteur;
-    m_finals.append(s);
-    Q_EMIT transcriptChange();
-    traiterFinal(s);
-}
-
-void SessionAppel::traiterFinal(const Segment &s)
-{
-    planifierSauvegarde();
-    if (!m_prochaineEtapeEntendue && m_store.etat().reglages.souffleur.notifications.prochaineEtape)
-        repererProchaineEtape(s);
-    if (typeReunion())
-        return;
-    if (s.locuteur == QLatin1String("vous")) {
-        if (moteur::compterQuestions(m_store.moteur(), s.texte) > 0)
-            m_derniereQuestionMs = std::max(m_derniereQuestionMs, s.debutMs);
-        return;
-    }
-    repererObjection(s);
-    repererQualification(s);
-    if (filtreEchoActif())
-        nettoyerEchosRecents(s.debutMs, s.finMs);
-}
-
-void SessionAppel::nettoyerEchosRecents(qint64 debutMs, qint64 finMs)
-{
-    const qint64 debutFenetre = debutMs - 8000;
-    const qint64 finFenetre = finMs + 4000;
-    bool change = false;
-    bool question = false;
-    const qsizetype borne = std::max<qsizetype>(0, m_finals.size() - 30);
-    for (qsizetype i = m_finals.size() - 1; i >= borne; --i) {
-        Segment &s = m_finals[i];
-        if (s.locuteur != QLatin1String("vous") || s.finMs < debutFenetre || s.debutMs > finFenetre)
-            continue;
-        const VerdictEcho v = m_filtreEcho.filtrer(s.texte, s.debutMs, s.finMs);
-        if (v.genre == VerdictEcho::Genre::Garder)
-            continue;
-        change = true;
-        if (s.debutMs >= m_derniereQuestionMs)
-            question = true;
-        m_phrasesEcho.insert(s.id);
-        if (v.genre == VerdictEcho::Genre::Retirer)
-            m_finals.removeAt(i);
-        else {
-            s.texte = v.texte;
-            s.debutMs = v.debutMs;
-            s.finMs = v.finMs;
-        }
-    }
-    const auto it = m_interims.find(QStringLiteral("vous"));
-    bool interimChange = false;
-    if (it != m_interims.end()) {
-        const VerdictEcho v = m_filtreEcho.filtrer(it->texte, it->debutMs, it->finMs);
-        if (v.genre == VerdictEcho::Genre::Retirer) {
-            m_interims.erase(it);
-            interimChange = true;
-        } else if (v.genre == VerdictEcho::Genre::Remplacer) {
-            *it = SegmentLive{QStringLiteral("vous"), v.texte, false, v.debutMs, v.finMs, std::nullopt};
-            interimChange = true;
-        }
-    }
-    if (change || interimChange)
-        Q_EMIT transcriptChange();
-    if (!change)
-        return;
-    if (question) {
-        m_derniereQuestionMs = 0;
-        for (auto s = m_finals.crbegin(); s != m_finals.crend(); ++s)
-            if (s->locuteur == QLatin1String("vous") && moteur::compterQuestions(m_store.moteur(), s->texte) > 0) {
-                m_derniereQuestionMs = s->debutMs;
-                break;
-            }
-    }
-    planifierSauvegarde();
 }
 
 void SessionAppel::planifierSauvegarde()
@@ -240,9 +138,9 @@ void SessionAppel::planifierSauvegarde()
 
 std::optional<Segment> SessionAppel::precedentMemeVoix(const Segment &s) const
 {
-    if (m_finals.size() < 2)
+    if (m_tr.finals.size() < 2)
         return std::nullopt;
-    const Segment &p = m_finals.at(m_finals.size() - 2);
+    const Segment &p = m_tr.finals.at(m_tr.finals.size() - 2);
     if (!memeVoix(p, s) || s.debutMs - p.finMs > 1999)
         return std::nullopt;
     return p;
@@ -252,8 +150,8 @@ void SessionAppel::repererProchaineEtape(const Segment &s)
 {
     const QDateTime reference = m_debut ? *m_debut : m_maintenant();
     QStringList candidats{s.texte};
-    if (m_finals.size() >= 2) {
-        const Segment &p = m_finals.at(m_finals.size() - 2);
+    if (m_tr.finals.size() >= 2) {
+        const Segment &p = m_tr.finals.at(m_tr.finals.size() - 2);
         if (s.debutMs - p.finMs <= 14999)
             candidats.append(p.texte + QLatin1Char(' ') + s.texte);
     }
@@ -316,14 +214,14 @@ void SessionAppel::traiterReponseAutoEnAttente(std::optional<qint64> maintenant)
     // their last words, never more than 20 s after, at most eight per call
     // and 45 s apart.
     qint64 derniereParole = d.tMs;
-    if (!m_finals.isEmpty())
-        for (auto it = m_finals.crbegin(); it != m_finals.crend(); ++it)
+    if (!m_tr.finals.isEmpty())
+        for (auto it = m_tr.finals.crbegin(); it != m_tr.finals.crend(); ++it)
             if (it->locuteur != QLatin1String("vous")) {
                 derniereParole = std::max(derniereParole, it->finMs);
                 break;
             }
-    const auto prospectEnCours = m_interims.constFind(QStringLiteral("prospect"));
-    const bool parle = prospectEnCours != m_interims.constEnd() && !prospectEnCours->texte.isEmpty();
+    const auto prospectEnCours = m_tr.interims.constFind(QStringLiteral("prospect"));
+    const bool parle = prospectEnCours != m_tr.interims.constEnd() && !prospectEnCours->texte.isEmpty();
     const bool abandon = m_reponsesAutoMs.size() >= 8
                          || (!m_reponsesAutoMs.isEmpty() && t - m_reponsesAutoMs.last() < 45000)
                          || t - derniereParole > 20000
@@ -396,7 +294,7 @@ void SessionAppel::repererQualification(const Segment &s)
         });
         if (dejaPropose)
             continue;
-        PropositionQualification p{QStringLiteral("q%1").arg(++m_compteur), q.champ, q.valeur, q.extrait,
+        PropositionQualification p{QStringLiteral("q%1").arg(++m_tr.compteur), q.champ, q.valeur, q.extrait,
                                    s.debutMs, QString(), QString()};
         const auto meme = std::find_if(m_propositions.begin(), m_propositions.end(), [&](const auto &x) {
             return x.champ == q.champ && x.item.isEmpty();
@@ -467,7 +365,7 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
         });
         if (dejaPropose)
             continue;
-        PropositionQualification p{QStringLiteral("q%1").arg(++m_compteur), item->champ, valeur,
+        PropositionQualification p{QStringLiteral("q%1").arg(++m_tr.compteur), item->champ, valeur,
                                    e.preuve.isEmpty() ? valeur : e.preuve, t, item->id, item->nom};
         const auto meme = std::find_if(m_propositions.begin(), m_propositions.end(),
                                        [&](const auto &x) { return x.item == item->id; });

@@ -7,7 +7,6 @@
 
 using Commande = CommandesApp::Commande;
 Q_DECLARE_METATYPE(Ecran)
-Q_DECLARE_METATYPE(EtatSession)
 
 namespace {
 

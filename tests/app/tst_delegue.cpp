@@ -5,7 +5,6 @@
 #include <QTest>
 
 using Reponse = Delegue::ReponseFermeture;
-Q_DECLARE_METATYPE(EtatSession)
 
 namespace {
 

@@ -16,31 +16,9 @@
 
 namespace {
 
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees() || v->entrees()->isEmpty())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
-
-qsizetype tailleTableau(const std::optional<JSONValeur> &v)
-{
-    const std::optional<JSONValeur::Tableau> t = v ? v->elements() : std::nullopt;
-    return t ? t->size() : -1;
-}
-
 bool objetNonVide(const std::optional<JSONValeur> &v)
 {
     return v && v->entrees() && !v->entrees()->isEmpty();
-}
-
-QString texteDe(const JSONValeur &v)
-{
-    return QString::fromUtf8(v.donneesJSON());
 }
 
 bool porteUneBase(const EtapeFramework &e)

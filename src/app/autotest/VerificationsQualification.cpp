@@ -25,17 +25,6 @@
 
 namespace {
 
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
-
 // The elements of an array read as texts: numbers in decimal, booleans as
 // "oui" / "non", anything else as the empty text.
 QStringList lus(const std::optional<JSONValeur> &v)
@@ -55,12 +44,6 @@ QStringList lus(const std::optional<JSONValeur> &v)
         }
     }
     return r;
-}
-
-qsizetype taille(const std::optional<JSONValeur> &v)
-{
-    const std::optional<JSONValeur::Tableau> t = v ? v->elements() : std::nullopt;
-    return t ? t->size() : -1;
 }
 
 QString premierMessage(const JSONValeur &corps)
@@ -128,7 +111,7 @@ QString verifierQualification(ValeursAutoTest &v)
     // ---- Brief ----
     m.chargerEtat(VueEtatMoteur(v.etat), QString(), false, {});
     const JSONValeur contexte = contexteDe(m, c->id, QStringLiteral("decouverte"), f->id);
-    exiger(taille(chemin(contexte, {"framework", "qualification", "items"})) == grille.items.size(),
+    exiger(tailleTableau(chemin(contexte, {"framework", "qualification", "items"})) == grille.items.size(),
            QStringLiteral("grille absente du contexte"));
     const JSONValeur payloadBrief = JSONValeur::objet({{QStringLiteral("contexte"), contexte}});
     const JSONValeur corpsBrief = moteur::requete(m, QStringLiteral("brief"), payloadBrief, haiku, true).corps;
@@ -192,7 +175,7 @@ QString verifierQualification(ValeursAutoTest &v)
     for (const QString tache : {QStringLiteral("objection"), QStringLiteral("questions"), QStringLiteral("recap")}) {
         const JSONValeur corps = moteur::requete(m, tache, live, haiku, true).corps;
         const QString message = premierMessage(corps);
-        exiger(taille(chemin(corps, {"output_config", "format", "schema", "properties", "qualification", "items",
+        exiger(tailleTableau(chemin(corps, {"output_config", "format", "schema", "properties", "qualification", "items",
                                      "properties", "item", "enum"})) == grille.items.size()
                    && message.contains(QStringLiteral("obtenu pendant cet appel : Besoin"))
                    && message.contains(QStringLiteral("Encore à obtenir : Budget [budget]"))
@@ -207,7 +190,7 @@ QString verifierQualification(ValeursAutoTest &v)
             valides = valides && ids.contains(i.item) && i.item != QLatin1String("besoin") && !i.valeur.isEmpty();
         exiger(valides, tache + QStringLiteral(" démo : items entendus ") + listeCitee(itemsDe(items)));
         if (tache == QLatin1String("questions")) {
-            exiger(taille(chemin(corps, {"output_config", "format", "schema", "properties", "questions", "items",
+            exiger(tailleTableau(chemin(corps, {"output_config", "format", "schema", "properties", "questions", "items",
                                          "properties", "pour", "enum"})) == grille.items.size() + 1,
                    QStringLiteral("questions : « pour » absent du schéma"));
             QStringList pour;

@@ -15,19 +15,25 @@ struct Parole
     bool vous = false;
     qint64 debut = 0;
     qint64 fin = 0;
-    qint64 mots = 0;
+    qint64 mots = 0; ///< counted up to 3
 };
 
-qint64 compterMots(const QString &texte)
+// Words of a text, counted up to `plafond`: the alerts only ask whether a
+// piece has a word, and whether a prospect's turn has three. Stopping there
+// keeps the once-a-second pass over a long call's transcript cheap.
+qint64 compterMots(const QString &texte, qint64 plafond)
 {
     qint64 n = 0;
     bool dansMot = false;
     for (QChar c : texte) {
-        if (c.isSpace()) {
+        const char16_t u = c.unicode();
+        const bool espace = u < 0x80 ? (u == u' ' || (u >= u'\t' && u <= u'\r')) : c.isSpace();
+        if (espace) {
             dansMot = false;
         } else if (!dansMot) {
             dansMot = true;
-            ++n;
+            if (++n >= plafond)
+                return n;
         }
     }
     return n;
@@ -35,7 +41,7 @@ qint64 compterMots(const QString &texte)
 
 void ajouter(QList<Parole> &paroles, const QString &locuteur, const QString &texte, qint64 debutMs, qint64 finMs)
 {
-    const qint64 mots = compterMots(texte);
+    const qint64 mots = compterMots(texte, 3);
     if (mots > 0)
         paroles.append({locuteur == QLatin1String("vous"), debutMs, std::max(finMs, debutMs), mots});
 }

@@ -34,7 +34,9 @@ struct RecapTermine
     JSONValeur resultat;
 };
 
-/// What the prompts read of the running call.
+/// What the prompts read of the running call: a snapshot built for one
+/// refresh and dropped after it (holding on to the transcript would make the
+/// session's next append copy it).
 struct EntreeFlux
 {
     std::optional<ConfigAppel> config;

@@ -1,0 +1,44 @@
+// The live call among the shared instances: the session, its audio side over
+// the real capture and engines, and its road to the AI client.
+
+#include "app/Partages.h"
+
+#include "ai/ClientIA.h"
+#include "app/AudioAppelReel.h"
+#include "app/ExecuteurClientIA.h"
+#include "app/LiensServices.h"
+#include "call/SessionAppel.h"
+#include "engine/Catalogue.h"
+#include "store/Store.h"
+#include "store/workspaces/Espaces.h"
+#include "toasts/Planificateur.h"
+
+#include <QDir>
+
+SessionAppel &Partages::sessionAppel()
+{
+    if (!m_sessionAppel) {
+        m_audioAppel = AudioAppelReel::systeme(
+            [this] { return QDir(espaces().dossierActif()).filePath(QStringLiteral("Enregistrements")); });
+        m_sessionAppel = std::make_unique<SessionAppel>(store(), preferences(), Planificateur::systeme(),
+                                                        [] { return QDateTime::currentDateTimeUtc(); },
+                                                        m_audioAppel.get());
+        m_executeurAppel = std::make_unique<ExecuteurClientIA>(clientIA());
+        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive());
+
+        // The shell follows the call through its links: the phase, the
+        // elapsed time, and the end of the call before a quit.
+        SessionAppel *session = m_sessionAppel.get();
+        LiensServices &l = liens();
+        QObject::connect(session, &SessionAppel::etatChange, &l,
+                         [&l](EtatSession, EtatSession nouveau) { l.definirEtatAppel(nouveau); });
+        l.dureeEcoulee = [session] { return session->calculerDureeEcoulee(); };
+        l.terminerAppel = [session](std::function<void()> fini) {
+            session->terminer([fini](const std::optional<QString> &) {
+                if (fini)
+                    fini();
+            });
+        };
+    }
+    return *m_sessionAppel;
+}
