@@ -229,6 +229,55 @@ private Q_SLOTS:
         QVERIFY(r.dernierCorpsContient(QStringLiteral("Je comprends.")));
     }
 
+    void effetsDuResultat()
+    {
+        auto banc = [](Banc &b) {
+            b.session.descriptionV->type.clear();
+            FrameworkVente f;
+            EtapeFramework besoin;
+            besoin.id = QStringLiteral("besoin");
+            besoin.nom = besoin.id;
+            besoin.questions = {QStringLiteral("Quel est votre besoin ?"), QStringLiteral("Qui décide ?")};
+            f.etapes = {besoin};
+            b.session.frameworkV = f;
+            // The engine keeps the open questions of the steps the call's context knows.
+            b.session.contexte = *JSONValeur::depuisTexte(
+                QStringLiteral("{\"framework\":{\"etapes\":[{\"id\":\"besoin\"}]}}"));
+            GrilleQualification g;
+            ItemQualification budget;
+            budget.id = QStringLiteral("budget");
+            budget.nom = QStringLiteral("Budget");
+            g.items = {budget};
+            b.session.grille = g;
+            b.reponse = QStringLiteral("{\"questionsPosees\":[2],\"qualification\":[{\"item\":\"budget\","
+                                       "\"valeur\":\"20 000 €\",\"preuve\":\"vingt mille\"}]}");
+        };
+        Banc b;
+        banc(b);
+        b.demander(QStringLiteral("questions"));
+        QTRY_COMPARE(b.premiere().statut, AideLive::Statut::Ok);
+        QCOMPARE(b.session.questionsCocheesParIA, QStringList{QStringLiteral("besoin#1")});
+        QCOMPARE(b.session.qualificationsEnregistrees.size(), 1);
+        QCOMPARE(b.session.qualificationsEnregistrees.first().valeur, QStringLiteral("20 000 €"));
+
+        // A free question's answer changes nothing of the call.
+        Banc libre;
+        banc(libre);
+        libre.demander(QStringLiteral("libre"), QStringLiteral("Et le budget ?"));
+        QTRY_COMPARE(libre.premiere().statut, AideLive::Statut::Ok);
+        QVERIFY(libre.session.questionsCocheesParIA.isEmpty());
+        QVERIFY(libre.session.qualificationsEnregistrees.isEmpty());
+
+        // No question left open when the help was asked: nothing is ticked.
+        Banc toutes;
+        banc(toutes);
+        toutes.session.questionsCochees = {QStringLiteral("besoin#0"), QStringLiteral("besoin#1")};
+        toutes.demander(QStringLiteral("questions"));
+        QTRY_COMPARE(toutes.premiere().statut, AideLive::Statut::Ok);
+        QVERIFY(toutes.session.questionsCocheesParIA.isEmpty());
+        QCOMPARE(toutes.session.qualificationsEnregistrees.size(), 1);
+    }
+
     void echecs()
     {
         Banc b;

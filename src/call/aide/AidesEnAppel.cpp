@@ -86,27 +86,29 @@ void AidesEnAppel::demanderAide(const QString &tache, const QString &demande,
 
     if (s.differe() && s.avecEcrivainDiffere()) {
         // A call transcribed afterwards first catches up on what was said.
-        apresRattrapage(tache, texte, detection, std::move(fini), 0);
+        apresRattrapage(tache, texte, detection, automatique, std::move(fini), 0);
         return;
     }
     lancer(tache, texte, detection, automatique, std::move(fini));
 }
 
 void AidesEnAppel::apresRattrapage(const QString &tache, const QString &demande,
-                                   const std::optional<Detection> &detection, std::function<void()> fini,
-                                   qint64 attendu)
+                                   const std::optional<Detection> &detection, bool automatique,
+                                   std::function<void()> fini, qint64 attendu)
 {
     SessionPourIA &s = *m_v.session;
     if (s.rattrapageEnCours() && attendu < attenteRattrapageMaxMs) {
         m_v.planificateur->planifier(std::chrono::milliseconds(attenteRattrapageMs), this,
-                                     [this, tache, demande, detection, fini = std::move(fini), attendu]() mutable {
-                                         apresRattrapage(tache, demande, detection, std::move(fini),
+                                     [this, tache, demande, detection, automatique, fini = std::move(fini),
+                                      attendu]() mutable {
+                                         apresRattrapage(tache, demande, detection, automatique, std::move(fini),
                                                          attendu + attenteRattrapageMs);
                                      });
         return;
     }
     QPointer<AidesEnAppel> moi(this);
-    s.rattraperTranscription([moi, tache, demande, detection, fini = std::move(fini)](std::optional<QString> echec) {
+    s.rattraperTranscription([moi, tache, demande, detection, automatique,
+                              fini = std::move(fini)](std::optional<QString> echec) {
         if (!moi) {
             if (fini)
                 fini();
@@ -132,8 +134,7 @@ void AidesEnAppel::apresRattrapage(const QString &tache, const QString &demande,
                 fini();
             return;
         }
-        // Only the manual help of a meeting or deferred call gets here.
-        moi->lancer(tache, demande, detection, false, std::move(fini));
+        moi->lancer(tache, demande, detection, automatique, std::move(fini));
     });
 }
 

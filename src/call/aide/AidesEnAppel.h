@@ -82,7 +82,7 @@ private:
     };
 
     void apresRattrapage(const QString &tache, const QString &demande, const std::optional<Detection> &detection,
-                         std::function<void()> fini, qint64 attendu);
+                         bool automatique, std::function<void()> fini, qint64 attendu);
     void lancer(const QString &tache, const QString &demande, const std::optional<Detection> &detection,
                 bool automatique, std::function<void()> fini);
     void executer(const QString &id, const QString &tache, const QString &demande,

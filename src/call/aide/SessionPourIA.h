@@ -93,6 +93,7 @@ public:
     virtual QList<EtapeFramework> etapes() const = 0;
     virtual QStringList questionsEtape(const EtapeFramework &etape) const = 0;
     virtual std::optional<EtapeFramework> etapeCourante() const = 0;
+    /// The step's guidance of the brief the call started with, else of the automatic brief.
     virtual std::optional<BriefEtape> briefEtape(const QString &etapeId) const = 0;
     virtual std::optional<GrilleQualification> grilleQualification() const = 0;
     virtual bool qualificationTrouvee(const QString &itemId) const = 0;
@@ -101,6 +102,7 @@ public:
     virtual QSet<QString> questionsEtapeRefusees() const = 0;
     virtual QSet<QString> tempsRefuses() const = 0;
     virtual QList<QualificationAppel> qualificationAppel() const = 0;
+    /// The buyer lever heard, as the follow-up passes publish it.
     virtual std::optional<ProfilAcheteurDetecte> levierAppel() const = 0;
     /// Steps ticked by the follow-up passes.
     virtual QSet<QString> tempsAuto() const = 0;
