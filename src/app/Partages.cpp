@@ -37,6 +37,7 @@
 #include "call/AudioAppel.h"
 #include "call/SessionAppel.h"
 #include "call/aide/ExecuteurIA.h"
+#include "call/aide/GenerateurBriefAuto.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "app/ExecuteurClientIA.h"
 #include "app/LiensServices.h"
 #include "call/SessionAppel.h"
+#include "call/aide/GenerateurBriefAuto.h"
 #include "engine/Catalogue.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
@@ -24,7 +25,9 @@ SessionAppel &Partages::sessionAppel()
                                                         [] { return QDateTime::currentDateTimeUtc(); },
                                                         m_audioAppel.get());
         m_executeurAppel = std::make_unique<ExecuteurClientIA>(clientIA());
-        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive());
+        m_generateurBrief = std::make_unique<GenerateurBriefAuto>(*m_executeurAppel, store().moteur(), store());
+        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive(),
+                                   m_generateurBrief->fonction());
 
         // The shell follows the call through its links: the phase, the
         // elapsed time, and the end of the call before a quit.

@@ -5,7 +5,9 @@
 
 #include "call/SessionAppel.h"
 
+#include "call/guidage/ReponseAuto.h"
 #include "call/guidage/TextesAppel.h"
+#include "call/aide/AidesEnAppel.h"
 
 #include "engine/EntreesCatalogue.h"
 #include "engine/OperationsAppel.h"
@@ -220,29 +222,35 @@ void SessionAppel::traiterReponseAutoEnAttente(std::optional<qint64> maintenant)
         return;
     const qint64 t = maintenant.value_or(maintenantMs());
     const Detection d = *m_reponseAutoEnAttente;
-    // The prospect has to be done talking: the answer comes one second after
-    // their last words, never more than 20 s after, at most eight per call
-    // and 45 s apart.
-    qint64 derniereParole = d.tMs;
-    if (!m_tr.finals.isEmpty())
-        for (auto it = m_tr.finals.crbegin(); it != m_tr.finals.crend(); ++it)
-            if (it->locuteur != QLatin1String("vous")) {
-                derniereParole = std::max(derniereParole, it->finMs);
-                break;
-            }
-    const auto prospectEnCours = m_tr.interims.constFind(QStringLiteral("prospect"));
-    const bool parle = prospectEnCours != m_tr.interims.constEnd() && !prospectEnCours->texte.isEmpty();
-    const bool abandon = m_reponsesAutoMs.size() >= 8
-                         || (!m_reponsesAutoMs.isEmpty() && t - m_reponsesAutoMs.last() < 45000)
-                         || t - derniereParole > 20000
-                         || m_store.etat().reglages.souffleur.modeAide == QLatin1String("discret");
-    if (abandon) {
+    const ReglagesSouffleur &reglages = m_store.etat().reglages.souffleur;
+    SituationReponseAuto s;
+    s.modeAide = reglages.modeAide;
+    s.appelEnCours = m_etat == EtatSession::EnCours;
+    s.reunion = typeReunion();
+    s.differe = m_differe;
+    s.appelGuide = m_appelGuide;
+    s.detection = reglages.detection;
+    s.detectionsAutoTraitees = m_detectionsAutoTraitees;
+    if (m_aides) {
+        s.objectionEnVol = m_aides->enVol(QStringLiteral("objection"));
+        for (const AideLive &a : m_aides->aides())
+            s.aides.append({a.tache, a.tMs});
+    }
+    s.finals = m_tr.finals;
+    const auto interim = m_tr.interims.constFind(QStringLiteral("prospect"));
+    if (interim != m_tr.interims.constEnd())
+        s.interimProspect = *interim;
+    s.reponsesAutoMs = m_reponsesAutoMs;
+    switch (reponseAuto::decisionReponseAuto(reponseAuto::preparerReponseAuto(s, d.tMs, t))) {
+    case reponseAuto::Decision::Attendre:
+        return;
+    case reponseAuto::Decision::Abandonner:
         m_reponseAutoEnAttente.reset();
         m_detectionsAutoTraitees.insert(d.tMs);
         return;
+    case reponseAuto::Decision::RepondreMaintenant:
+        break;
     }
-    if (parle || t - derniereParole < 1000)
-        return;
     m_reponseAutoEnAttente.reset();
     m_detectionsAutoTraitees.insert(d.tMs);
     m_reponsesAutoMs.append(t);
