@@ -126,6 +126,11 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
     connect(&m_store, &Store::erreurSauvegardeChange, this, [this] {
         if (!m_store.erreurSauvegarde().isEmpty())
             surEchecSauvegardeStore(m_store.erreurSauvegarde());
+        else if (estActif() && !m_erreurEnregistrement.isEmpty()) {
+            // A later write went through: what the call holds is on disk.
+            m_erreurEnregistrement.clear();
+            Q_EMIT enregistrementChange();
+        }
     });
     // Calls left "en_cours" by a previous run are closed now, and once more a
     // little later for a record whose last save was still recent at start.
@@ -473,6 +478,10 @@ void SessionAppel::demarrerAudio(const ConfigAppel &config,
         m_differe ? std::shared_ptr<TranscripteurAppel>(m_audio->creerDiffere(id))
                   : std::shared_ptr<TranscripteurAppel>(m_audio->creerMoteur(id));
     const bool differe = m_differe;
+    moteur->surErreur = [moi, g](const QString &texte) {
+        if (moi && moi->m_generation == g && moi->estActif())
+            moi->definirErreur(texte);
+    };
     moteur->demarrer(
         config.langue, m_canaux,
         [moi, g](const SegmentLive &s) {
