@@ -496,10 +496,11 @@ void SessionAppel::demarrerAudio(const ConfigAppel &config,
             if (!moi)
                 return;
             if (erreur) {
-                if (moi->m_capture)
+                // A newer start or an end already stopped this call's capture.
+                if (moi->m_generation == g && moi->m_capture) {
                     moi->m_capture->arreter();
-                if (moi->m_generation == g)
                     moi->m_capture.reset();
+                }
                 fini(*erreur);
                 return;
             }
@@ -535,12 +536,17 @@ void SessionAppel::traiterEtatTranscription(qint64 g, const QString &code)
 
 void SessionAppel::signalerCoupure()
 {
-    // The engine closed itself; it stays reachable for what it kept of the
-    // gap until the call ends, but no audio goes to it any more.
-    if (m_transcription)
-        m_audioDiffere = m_transcription->audioDiffere();
+    // The live engine gave up. What is said from now on must not be lost:
+    // when the engine keeps the audio of the gap on disk, the audio keeps
+    // flowing to it until a reconnection, and the call records the gap.
+    // Otherwise nothing can take the audio until a reconnection.
+    if (m_transcription && m_transcription->audioDiffere()) {
+        m_secours = m_transcription;
+        m_audioDiffere = m_secours->audioDiffere();
+    } else {
+        m_aiguillage.definirCible(nullptr);
+    }
     m_transcription.reset();
-    m_aiguillage.definirCible(nullptr);
     definirEtatTranscription(QStringLiteral("coupee"));
     if (signalerService) {
         const QString moteur = m_moteurAppel == QLatin1String("soniox") ? QStringLiteral("Soniox")
@@ -630,6 +636,10 @@ void SessionAppel::arreterAudio()
     if (m_transcription) {
         m_transcription->arreter();
         m_transcription.reset();
+    }
+    if (m_secours) {
+        m_secours->arreter();
+        m_secours.reset();
     }
 }
 
@@ -771,6 +781,12 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         m_transcription.reset();
     }
     m_aiguillage.definirCible(nullptr);
+    if (m_secours) {
+        // The gap's file is complete: written out and closed.
+        m_audioDiffere = m_secours->audioDiffere();
+        m_secours->arreter();
+        m_secours.reset();
+    }
     if (m_capture) {
         m_capture->arreter();
         m_capture.reset();

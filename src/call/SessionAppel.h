@@ -394,6 +394,8 @@ private:
     AiguillageAudio m_aiguillage;
     std::unique_ptr<CaptureAppel> m_capture;
     std::shared_ptr<TranscripteurAppel> m_transcription;
+    /// A live engine cut during the call that keeps the audio of the gap.
+    std::shared_ptr<TranscripteurAppel> m_secours;
     /// Audio left for after the call by an engine cut during the call.
     std::optional<AudioDiffere> m_audioDiffere;
     std::shared_ptr<LectureDemo> m_lecteurDemo;

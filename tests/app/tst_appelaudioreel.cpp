@@ -287,10 +287,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(b.session->codeTranscription(), QStringLiteral("coupee"), 30000);
         QCOMPARE(b.session->etat(), EtatSession::EnCours);
         QVERIFY2(b.session->erreurTexte().startsWith(QStringLiteral("La transcription est coupée")), qPrintable(b.session->erreurTexte()));
-        // What is said during the cut still reaches the disk: two seconds of
-        // both voices at least.
+        // What is said after the cut still reaches the disk: two more
+        // seconds of both voices at least.
         const QString trou = b.dossier.filePath(QStringLiteral("Enregistrements/") + AudioAppelReel::fichierDiffere(id));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(trou).size() > 2 * 16000 * 2 * 2, 20000);
+        const qint64 auMomentDeLaCoupure = QFileInfo(trou).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(trou).size() > auMomentDeLaCoupure + 2 * 16000 * 2 * 2, 20000);
 
         std::optional<std::optional<QString>> termine;
         b.session->terminer([&](const std::optional<QString> &i) { termine = i; });
