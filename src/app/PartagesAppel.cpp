@@ -7,6 +7,7 @@
 #include "app/AudioAppelReel.h"
 #include "app/ExecuteurClientIA.h"
 #include "app/LiensServices.h"
+#include "app/RaccourcisAppel.h"
 #include "call/SessionAppel.h"
 #include "call/aide/GenerateurBriefAuto.h"
 #include "engine/Catalogue.h"
@@ -34,7 +35,16 @@ SessionAppel &Partages::sessionAppel()
         SessionAppel *session = m_sessionAppel.get();
         LiensServices &l = liens();
         QObject::connect(session, &SessionAppel::etatChange, &l,
-                         [&l](EtatSession, EtatSession nouveau) { l.definirEtatAppel(nouveau); });
+                         [this, &l, session](EtatSession ancien, EtatSession nouveau) {
+                             l.definirEtatAppel(nouveau);
+                             // The call's global shortcuts are held while it runs.
+                             if (!session->avecRaccourcis)
+                                 return;
+                             if (ancien == EtatSession::Connexion && nouveau == EtatSession::EnCours)
+                                 raccourcisAppel().enregistrer();
+                             else if (nouveau == EtatSession::Termine || nouveau == EtatSession::Inactif)
+                                 raccourcisAppel().retirer();
+                         });
         l.dureeEcoulee = [session] { return session->calculerDureeEcoulee(); };
         l.terminerAppel = [session](std::function<void()> fini) {
             session->terminer([fini](const std::optional<QString> &) {

@@ -182,6 +182,8 @@ public:
 
     // ---- Settings of the object ----
     double vitesseDemo = 1.0;
+    /// The call's global shortcuts are held while a call runs.
+    bool avecRaccourcis = true;
     std::optional<ScenarioGuide> guidePrepare;
     /// Scenario to play at the next demo call instead of the rules script's.
     std::optional<ScenarioDemo> scenarioProchain;
