@@ -543,6 +543,13 @@ void SessionAppel::signalerCoupure()
     if (m_transcription && m_transcription->audioDiffere()) {
         m_secours = m_transcription;
         m_audioDiffere = m_secours->audioDiffere();
+        // Written on the record at once: a call a crash interrupts still
+        // has its gap transcribed afterwards.
+        if (m_appelId)
+            m_store.modifierAppel(*m_appelId, [&](Appel &a) {
+                if (!a.audioDiffere)
+                    a.audioDiffere = m_audioDiffere;
+            });
     } else {
         m_aiguillage.definirCible(nullptr);
     }

@@ -287,6 +287,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(b.session->codeTranscription(), QStringLiteral("coupee"), 30000);
         QCOMPARE(b.session->etat(), EtatSession::EnCours);
         QVERIFY2(b.session->erreurTexte().startsWith(QStringLiteral("La transcription est coupée")), qPrintable(b.session->erreurTexte()));
+        // The record knows of the gap at once, should the application stop.
+        QVERIFY(b.store.appel(id)->audioDiffere.has_value());
         // What is said after the cut still reaches the disk: two more
         // seconds of both voices at least.
         const QString trou = b.dossier.filePath(QStringLiteral("Enregistrements/") + AudioAppelReel::fichierDiffere(id));
