@@ -1304,6 +1304,11 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
         <source>%1 % de réussite</source>
         <translation>%1% success</translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <extracomment>The quotation marks around an objection as the prospect said it.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>ListeLangues</name>

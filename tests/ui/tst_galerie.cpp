@@ -129,7 +129,7 @@ private Q_SLOTS:
         // gallery's sample data.
         if (langue == QLatin1String("en")) {
             const QStringList francais = kvtest::textesFrancaisVisibles(galerie(), [](const QString &t) {
-                return t.contains(QStringLiteral("Lefèvre")) || t.contains(QStringLiteral("Hélène"));
+                return t.contains(QStringLiteral("Lefèvre")) || t.contains(QStringLiteral("Inès"));
             });
             QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
         }
