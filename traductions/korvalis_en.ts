@@ -383,7 +383,7 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
     <message>
         <source>Contact inconnu</source>
-        <translation>Unknown contact</translation>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,11 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
         <source>« %1 »</source>
         <extracomment>The quotation marks around an objection as the prospect said it.</extracomment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <extracomment>The title of an answer before its text (French puts a space before the colon).</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>
