@@ -1257,6 +1257,281 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>Korvalis</name>
+    <message>
+        <source>L&apos;étape %1 n&apos;a pas de nom.</source>
+        <translation>Stage %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;étape %1 trop long : 200 caractères au plus.</source>
+        <translation>Name of stage %1 too long: 200 characters at most.</translation>
+    </message>
+    <message>
+        <source>L&apos;étape %1 n&apos;a pas d&apos;identifiant valide.</source>
+        <translation>Stage %1 has no valid identifier.</translation>
+    </message>
+    <message>
+        <source>Deux étapes ont le même identifiant.</source>
+        <translation>Two stages have the same identifier.</translation>
+    </message>
+    <message>
+        <source>30 critères au plus par étape.</source>
+        <translation>30 criteria at most per stage.</translation>
+    </message>
+    <message>
+        <source>Un critère dépasse 500 caractères.</source>
+        <translation>A criterion is longer than 500 characters.</translation>
+    </message>
+    <message>
+        <source>Le poids d&apos;une étape va de 0 à 100.</source>
+        <translation>A stage&apos;s weight goes from 0 to 100.</translation>
+    </message>
+    <message>
+        <source>Objectif de l&apos;étape %1 trop long : 500 caractères au plus.</source>
+        <translation>Goal of stage %1 too long: 500 characters at most.</translation>
+    </message>
+    <message>
+        <source>Transition de l&apos;étape %1 trop longue : 500 caractères au plus.</source>
+        <translation>Transition of stage %1 too long: 500 characters at most.</translation>
+    </message>
+    <message>
+        <source>8 questions au plus par étape.</source>
+        <translation>8 questions at most per stage.</translation>
+    </message>
+    <message>
+        <source>Une question dépasse 500 caractères.</source>
+        <translation>A question is longer than 500 characters.</translation>
+    </message>
+    <message>
+        <source>Types d&apos;appel de l&apos;étape %1 invalides.</source>
+        <translation>Invalid call types in stage %1.</translation>
+    </message>
+    <message>
+        <source>10 objections typiques au plus par étape.</source>
+        <translation>10 typical objections at most per stage.</translation>
+    </message>
+    <message>
+        <source>Une objection typique de l&apos;étape %1 est vide ou dépasse 500 caractères.</source>
+        <translation>A typical objection of stage %1 is empty or longer than 500 characters.</translation>
+    </message>
+    <message>
+        <source>Une réponse à une objection dépasse 1 000 caractères.</source>
+        <translation>An answer to an objection is longer than 1,000 characters.</translation>
+    </message>
+    <message>
+        <source>Mode de Zivel de l&apos;étape %1 invalide.</source>
+        <translation>Invalid Zivel mode in stage %1.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom au process.</source>
+        <translation>Give the process a name.</translation>
+    </message>
+    <message>
+        <source>Nom trop long : 120 caractères au plus.</source>
+        <translation>Name too long: 120 characters at most.</translation>
+    </message>
+    <message>
+        <source>Description trop longue : 2 000 caractères au plus.</source>
+        <translation>Description too long: 2,000 characters at most.</translation>
+    </message>
+    <message>
+        <source>Ajoutez au moins une étape.</source>
+        <translation>Add at least one stage.</translation>
+    </message>
+    <message>
+        <source>30 étapes au plus.</source>
+        <translation>30 stages at most.</translation>
+    </message>
+    <message>
+        <source>La part du Framework dans le score va de 0 à 60 %.</source>
+        <translation>The Framework&apos;s share of the score goes from 0 to 60%.</translation>
+    </message>
+    <message>
+        <source>Ma liste</source>
+        <translation>My list</translation>
+    </message>
+    <message>
+        <source>Ma méthode</source>
+        <translation>My method</translation>
+    </message>
+    <message>
+        <source>Méthode simple</source>
+        <translation>Simple method</translation>
+    </message>
+    <message>
+        <source>Je ne sais pas</source>
+        <translation>I don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Un déroulé n&apos;a pas de type d&apos;appel valide.</source>
+        <translation>A call flow has no valid call type.</translation>
+    </message>
+    <message>
+        <source>Deux déroulés pour le même type d&apos;appel.</source>
+        <translation>Two call flows for the same call type.</translation>
+    </message>
+    <message>
+        <source>Le déroulé « %1 » n&apos;a aucun temps.</source>
+        <translation>The “%1” call flow has no steps.</translation>
+    </message>
+    <message>
+        <source>30 temps au plus dans un déroulé.</source>
+        <translation>30 steps at most in a call flow.</translation>
+    </message>
+    <message>
+        <source>Le temps %1 du déroulé « %2 » n&apos;a pas de nom.</source>
+        <translation>Step %1 of the “%2” call flow has no name.</translation>
+    </message>
+    <message>
+        <source>Nom du temps %1 trop long : 200 caractères au plus.</source>
+        <translation>Name of step %1 too long: 200 characters at most.</translation>
+    </message>
+    <message>
+        <source>Deux temps du déroulé « %1 » ont le même identifiant.</source>
+        <translation>Two steps of the “%1” call flow have the same identifier.</translation>
+    </message>
+    <message>
+        <source>8 questions au plus par temps.</source>
+        <translation>8 questions at most per step.</translation>
+    </message>
+    <message>
+        <source>Un texte du déroulé « %1 » dépasse 500 caractères.</source>
+        <translation>A text of the “%1” call flow is longer than 500 characters.</translation>
+    </message>
+    <message>
+        <source>Les critères du temps %1 du déroulé « %2 » sont trop longs.</source>
+        <translation>The criteria of step %1 of the “%2” call flow are too long.</translation>
+    </message>
+    <message>
+        <source>Étape 1</source>
+        <translation>Stage 1</translation>
+    </message>
+    <message>
+        <source>Votre cycle de vente</source>
+        <translation>Your sales cycle</translation>
+    </message>
+    <message>
+        <source>Oui / non</source>
+        <translation>Yes / no</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ma grille</source>
+        <translation>My grid</translation>
+    </message>
+    <message>
+        <source>Ajoutez au moins un item à la grille.</source>
+        <translation>Add at least one item to the grid.</translation>
+    </message>
+    <message>
+        <source>12 items au plus dans la grille.</source>
+        <translation>12 items at most in the grid.</translation>
+    </message>
+    <message>
+        <source>L&apos;item %1 n&apos;a pas de nom.</source>
+        <translation>Item %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;item %1 trop long : 80 caractères au plus.</source>
+        <translation>Name of item %1 too long: 80 characters at most.</translation>
+    </message>
+    <message>
+        <source>Le pourquoi de l&apos;item %1 dépasse 300 caractères.</source>
+        <translation>The why of item %1 is longer than 300 characters.</translation>
+    </message>
+    <message>
+        <source>3 questions au plus par item.</source>
+        <translation>3 questions at most per item.</translation>
+    </message>
+    <message>
+        <source>Deux items ont le même identifiant.</source>
+        <translation>Two items have the same identifier.</translation>
+    </message>
+    <message>
+        <source>Budget, décideur, besoin</source>
+        <translation>Budget, decision maker, need</translation>
+    </message>
+    <message>
+        <source>Chiffres, décideur, critères</source>
+        <translation>Metrics, decision maker, criteria</translation>
+    </message>
+    <message>
+        <source>Défis, autorité, argent</source>
+        <translation>Challenges, authority, money</translation>
+    </message>
+    <message>
+        <source>Vos propres infos</source>
+        <translation>Your own info</translation>
+    </message>
+    <message>
+        <source>Vos propres items : partez de votre grille actuelle, renommez, ajoutez, retirez.</source>
+        <translation>Your own items: start from your current grid, rename, add, remove.</translation>
+    </message>
+    <message>
+        <source>Vos propres items, si aucun modèle ne colle à votre vente.</source>
+        <translation>Your own items, if no template fits how you sell.</translation>
+    </message>
+    <message>
+        <source>Votre déroulé</source>
+        <translation>Your call flow</translation>
+    </message>
+    <message>
+        <source>Process maison</source>
+        <translation>In-house process</translation>
+    </message>
+    <message>
+        <source>Collez votre script ou votre process : l&apos;IA en tire le déroulé, vous le relisez avant de le garder.</source>
+        <translation>Paste your script or your process: the AI turns it into a call flow, and you review it before keeping it.</translation>
+    </message>
+    <message>
+        <source>Le déroulé que suivait votre équipe avant le 13 octobre, gardé tel quel.</source>
+        <translation>The call flow your team followed before October 13, kept as it was.</translation>
+    </message>
+    <message>
+        <source>Appel</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Ma façon</source>
+        <translation>My way</translation>
+    </message>
+    <message>
+        <source>Accroche, questions, suite</source>
+        <translation>Hook, questions, next step</translation>
+    </message>
+    <message>
+        <source>Questions qui creusent</source>
+        <translation>Questions that dig deeper</translation>
+    </message>
+    <message>
+        <source>Apprendre au client</source>
+        <translation>Teach the customer</translation>
+    </message>
+    <message>
+        <source>Cadre, douleur, budget</source>
+        <translation>Frame, pain, budget</translation>
+    </message>
+    <message>
+        <source>Vos propres étapes</source>
+        <translation>Your own stages</translation>
+    </message>
+</context>
+<context>
     <name>LecteurSite</name>
     <message>
         <source>Impossible de lire ce site. Collez plutôt un texte.</source>
