@@ -31,6 +31,7 @@ for taille in 1080x700 1600x1000; do
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-feuille-$langue-$taille.png" feuille
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-focus-$langue-$taille.png" focus
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-menu-$langue-$taille.png" menu
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/accueil-$langue-$taille.png" accueil
   done
 done
 echo "Captures dans $sortie/"

@@ -127,6 +127,14 @@ private slots:
                 return t == etat.reglages.commercial.nomComplet() || t == etat.reglages.commercial.role;
             });
             QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
+            // The welcome screen of a workspace not yet set up, too.
+            p.store().modifier([](Etat &e) { e.reglages.onboarde = false; });
+            QTRY_COMPARE(p.racine().contenu(), QStringLiteral("onboarding"));
+            QTest::qWait(400);
+            const QStringList accueil = kvtest::textesFrancaisVisibles(fenetre->contentItem());
+            QVERIFY2(accueil.isEmpty(), qPrintable(accueil.join(u'\n')));
+            p.store().modifier([](Etat &e) { e.reglages.onboarde = true; });
+            QTRY_COMPARE(p.racine().contenu(), QStringLiteral("coque"));
         }
         // A shared sheet opens over the window and closes.
         p.racine().ouvrirFeuille(Racine::Feuille::MesOffres);

@@ -133,6 +133,9 @@ int coque(const QStringList &args)
             QMetaObject::invokeMethod(liste, "open");
     } else if (mode == QLatin1String("feuille")) {
         lanceur.partages().racine().ouvrirFeuille(Racine::Feuille::NouvelleOffre);
+    } else if (mode == QLatin1String("accueil")) {
+        // The welcome screen a workspace without its set-up shows.
+        lanceur.partages().store().modifier([](Etat &e) { e.reglages.onboarde = false; });
     } else if (mode == QLatin1String("menu")) {
         // The longest menu, open.
         if (QQuickItem *titre = titreMenu(fenetre->contentItem(), QCoreApplication::translate("CommandesApp", "Aller")))
@@ -156,6 +159,6 @@ int main(int argc, char **argv)
         return galerie(args);
     if (args.value(1) == QLatin1String("coque"))
         return coque(args);
-    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus|menu]\n";
+    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus|menu|accueil]\n";
     return 2;
 }
