@@ -1938,6 +1938,17 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>SourcePulse</name>
+    <message>
+        <source>Micro</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Son de l&apos;ordinateur</source>
+        <translation>Computer audio</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Le fichier de données n&apos;a pas pu être lu (%1). Il a été mis de côté sous le nom %2 et Korvalis repart d&apos;un espace vide.</source>

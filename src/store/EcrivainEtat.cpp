@@ -1,5 +1,7 @@
 #include "store/EcrivainEtat.h"
 
+#include "texts/LangueInterface.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +16,12 @@ namespace {
 
 QString messageDisquePlein(qint64 manquants, qint64 total)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
+    // Sizes are written as the interface's language writes them (192,0 ko or 192.0 kB).
+    const QLocale locale = LangueInterface::actuelle().locale();
     return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : le disque est peut-être plein (%1 sur %2 n'ont pas pu être "
                           "écrits). Libérez de la place : vos changements seront enregistrés au prochain essai.")
-        .arg(fr.formattedDataSize(manquants, 1, QLocale::DataSizeTraditionalFormat),
-             fr.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
+        .arg(locale.formattedDataSize(manquants, 1, QLocale::DataSizeTraditionalFormat),
+             locale.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 } // namespace
