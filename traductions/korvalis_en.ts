@@ -1148,6 +1148,29 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>EspaceConnu</name>
+    <message>
+        <source>Propriétaire</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Commercial</source>
+        <translation>Sales rep</translation>
+    </message>
+    <message>
+        <source>Membre</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Mon espace</source>
+        <translation>My workspace</translation>
+    </message>
+</context>
+<context>
     <name>FeuilleRacine</name>
     <message>
         <source>Cette fenêtre arrive dans une prochaine version de Korvalis.</source>
@@ -1985,6 +2008,10 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>L&apos;étape « %1 » a déjà 8 questions : retirez-en une d&apos;abord.</source>
         <translation>The “%1” stage already has 8 questions: remove one first.</translation>
+    </message>
+    <message>
+        <source>L&apos;appel a été interrompu avant la première phrase (app fermée).</source>
+        <translation>The call was cut off before its first sentence (app closed).</translation>
     </message>
 </context>
 <context>
