@@ -165,7 +165,11 @@ private Q_SLOTS:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral("bash"), {QStringLiteral(KV_RACINE "/scripts/traductions.sh"), copie});
         QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QByteArray avertissements = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, avertissements.constData());
+        // A label lupdate cannot read (a tr() outside any class, a text built
+        // at run time) never reaches the file: its warning fails the check.
+        QVERIFY2(avertissements.trimmed().isEmpty(), avertissements.constData());
         QFile avant(fichierTs), apres(copie);
         QVERIFY(avant.open(QIODevice::ReadOnly) && apres.open(QIODevice::ReadOnly));
         const QByteArray a = avant.readAll(), b = apres.readAll();
