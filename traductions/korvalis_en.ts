@@ -176,7 +176,7 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
     <message>
         <source>Micro à autoriser</source>
-        <translation>Microphone to allow</translation>
+        <translation>Microphone not allowed yet</translation>
     </message>
     <message>
         <source>Son du Mac autorisé</source>
@@ -188,7 +188,7 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
     <message>
         <source>Son du Mac à autoriser</source>
-        <translation>Mac audio to allow</translation>
+        <translation>Mac audio not allowed yet</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
     <message>
         <source>Profil à compléter</source>
-        <translation>Profile to complete</translation>
+        <translation>Profile incomplete</translation>
     </message>
     <message>
         <source>Commercial</source>
@@ -514,11 +514,11 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
     <message>
         <source>%1 appel dans la semaine</source>
-        <translation>%1 call in the week</translation>
+        <translation>%1 call this week</translation>
     </message>
     <message>
         <source>%1 appels dans la semaine</source>
-        <translation>%1 calls in the week</translation>
+        <translation>%1 calls this week</translation>
     </message>
     <message>
         <source>Découverte</source>
