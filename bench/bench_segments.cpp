@@ -5,12 +5,16 @@
 // transcript assembly, at the 10,000th segment of one call. Goals: under 1 ms
 // per segment at the 10,000th, and no segment over 16 ms on the way there.
 
+#include "call/SessionAppel.h"
 #include "call/guidage/AssemblageTranscript.h"
 #include "call/guidage/FluxNotifications.h"
 #include "engine/Moteur.h"
 #include "engine/OperationsAppel.h"
 #include "model/Etat.h"
+#include "ground/PreferencesMemoire.h"
 #include "store/Store.h"
+#include "support/EtatDemo.h"
+#include "support/PlanificateurManuel.h"
 
 #include <QCoreApplication>
 
@@ -143,6 +147,76 @@ void segment10000e(benchmark::State &state)
     }
 }
 BENCHMARK(segment10000e)->Unit(benchmark::kMicrosecond);
+
+// The same call through the application's own session: every piece goes
+// through `SessionAppel::recevoirSegment` (echo filter, settling, the live
+// detectors on the rules engine), then the prompt feed runs as the
+// one-second tick would.
+void sessionAppel10000Segments(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Store store;
+        store.remplacerEtat(kvtest::etatDemo());
+        PreferencesMemoire preferences;
+        PlanificateurManuel plan;
+        const QDateTime origine(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC);
+        SessionAppel session(store, preferences, plan, [&] { return origine; });
+        session.scenarioProchain = ScenarioDemo{};
+        ConfigAppel config;
+        config.source = QStringLiteral("demo");
+        session.demarrer(config);
+        FluxNotifications flux(store, store.moteur());
+        EntreeFlux entree;
+        entree.config = session.config();
+        entree.maintenant = origine;
+        QList<CoachingAlerte> coaching;
+        FileNotificationsAppel notifications;
+
+        double maxMs = 0, fin100Ms = 0;
+        qint64 indiceMax = 0;
+        double maxSessionMs = 0;
+        const auto debutTotal = std::chrono::steady_clock::now();
+        for (qint64 i = 0; i < 10000; ++i) {
+            const bool prospect = i % 2 == 0;
+            const bool echo = !prospect && i % 10 == 1;
+            const qint64 debut = echo ? (i - 1) * 2500 + 300 : i * 2500;
+            QString texte = prospect ? phrasesProspect.at((i / 2) % phrasesProspect.size())
+                                     : phrasesVous.at((i / 2) % phrasesVous.size());
+            if (echo)
+                texte = phrasesProspect.at(((i - 1) / 2) % phrasesProspect.size());
+            const QString locuteur = prospect ? QStringLiteral("prospect") : QStringLiteral("vous");
+            const auto t0 = std::chrono::steady_clock::now();
+            session.recevoirSegment({locuteur, texte.left(texte.size() / 2), false, debut, debut + 1000, std::nullopt});
+            session.recevoirSegment({locuteur, texte, true, debut, debut + 2000, std::nullopt});
+            const auto t1 = std::chrono::steady_clock::now();
+            maxSessionMs = std::max(maxSessionMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            entree.finals = session.finals();
+            entree.interims = session.interims().values();
+            entree.derniereQuestionMs = session.derniereQuestionMs();
+            flux.mettreAJourCoaching(coaching, notifications, entree, debut + 2000);
+            entree.finals = {};
+            entree.interims = {};
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > maxMs) {
+                maxMs = ms;
+                indiceMax = i;
+            }
+            if (i >= 9900)
+                fin100Ms += ms;
+        }
+        const double totalMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutTotal).count();
+        state.counters["segment_max_ms"] = maxMs;
+        state.counters["segment_max_indice"] = double(indiceMax);
+        state.counters["session_max_ms"] = maxSessionMs;
+        state.counters["segments_9901_10000_moyenne_ms"] = fin100Ms / 100;
+        state.counters["segment_moyenne_ms"] = totalMs / 10000;
+        state.counters["finals"] = double(session.finals().size());
+        state.counters["echos_arrivee"] = double(session.echosArrivee());
+        session.terminer();
+    }
+}
+BENCHMARK(sessionAppel10000Segments)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -122,13 +122,26 @@ std::unique_ptr<TranscripteurAppel> AudioAppelReel::creerMoteur(const QString &a
 {
     auto secours = std::make_unique<SecoursTranscription>(m_options.creerDirect(), chemin(appelId));
     SecoursTranscription *brut = secours.get();
-    return std::make_unique<TranscripteurReel>(std::move(secours), brut, QString());
+    auto t = std::make_unique<TranscripteurReel>(std::move(secours), brut, QString());
+    TranscripteurAppel *cible = t.get();
+    brut->surErreur = [cible](const QString &texte) {
+        if (cible->surErreur)
+            cible->surErreur(texte);
+    };
+    return t;
 }
 
 std::unique_ptr<TranscripteurAppel> AudioAppelReel::creerDiffere(const QString &appelId)
 {
-    return std::make_unique<TranscripteurReel>(std::make_unique<EcrivainAudioDiffere>(chemin(appelId)), nullptr,
-                                               fichierDiffere(appelId));
+    auto ecrivain = std::make_unique<EcrivainAudioDiffere>(chemin(appelId));
+    EcrivainAudioDiffere *brut = ecrivain.get();
+    auto t = std::make_unique<TranscripteurReel>(std::move(ecrivain), nullptr, fichierDiffere(appelId));
+    TranscripteurAppel *cible = t.get();
+    brut->surErreur = [cible](const QString &texte) {
+        if (cible->surErreur)
+            cible->surErreur(texte);
+    };
+    return t;
 }
 
 void AudioAppelReel::transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,

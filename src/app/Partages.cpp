@@ -37,6 +37,8 @@
 #include "call/AudioAppel.h"
 #include "call/SessionAppel.h"
 #include "call/aide/ExecuteurIA.h"
+#include "call/aide/AidesEnAppel.h"
+#include "call/aide/GenerateurBriefAuto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -336,7 +338,16 @@ RaccourcisAppel &Partages::raccourcisAppel()
 {
     if (!m_raccourcisAppel) {
         m_raccourcisGlobaux = std::make_unique<RaccourcisGlobauxX11>();
-        m_raccourcisAppel = std::make_unique<RaccourcisAppel>(*m_raccourcisGlobaux, liens(), RaccourcisAppel::Actions());
+        RaccourcisAppel::Actions actions;
+        // The shortcuts act on the running call.
+        actions.lancerAide = [this](const QString &tache, const QString &question) {
+            if (AidesEnAppel *aides = sessionAppel().aides())
+                aides->demanderAide(tache, question,
+                                    tache == QLatin1String("objection") ? aides->detectionRecente() : std::nullopt,
+                                    false);
+        };
+        actions.marquerMoment = [this] { sessionAppel().marquerMoment(); };
+        m_raccourcisAppel = std::make_unique<RaccourcisAppel>(*m_raccourcisGlobaux, liens(), std::move(actions));
     }
     return *m_raccourcisAppel;
 }

@@ -44,6 +44,7 @@ class SourcesIA;
 class AudioAppel;
 class ExecuteurIA;
 class SessionAppel;
+class GenerateurBriefAuto;
 
 class Partages
 {
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<ClientIA> m_clientIA;
     std::unique_ptr<AudioAppel> m_audioAppel;
     std::unique_ptr<ExecuteurIA> m_executeurAppel;
+    std::unique_ptr<GenerateurBriefAuto> m_generateurBrief;
     std::unique_ptr<SessionAppel> m_sessionAppel;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;

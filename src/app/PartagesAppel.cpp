@@ -7,7 +7,9 @@
 #include "app/AudioAppelReel.h"
 #include "app/ExecuteurClientIA.h"
 #include "app/LiensServices.h"
+#include "app/RaccourcisAppel.h"
 #include "call/SessionAppel.h"
+#include "call/aide/GenerateurBriefAuto.h"
 #include "engine/Catalogue.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
@@ -24,14 +26,25 @@ SessionAppel &Partages::sessionAppel()
                                                         [] { return QDateTime::currentDateTimeUtc(); },
                                                         m_audioAppel.get());
         m_executeurAppel = std::make_unique<ExecuteurClientIA>(clientIA());
-        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive());
+        m_generateurBrief = std::make_unique<GenerateurBriefAuto>(*m_executeurAppel, store().moteur(), store());
+        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive(),
+                                   m_generateurBrief->fonction());
 
         // The shell follows the call through its links: the phase, the
         // elapsed time, and the end of the call before a quit.
         SessionAppel *session = m_sessionAppel.get();
         LiensServices &l = liens();
         QObject::connect(session, &SessionAppel::etatChange, &l,
-                         [&l](EtatSession, EtatSession nouveau) { l.definirEtatAppel(nouveau); });
+                         [this, &l, session](EtatSession ancien, EtatSession nouveau) {
+                             l.definirEtatAppel(nouveau);
+                             // The call's global shortcuts are held while it runs.
+                             if (!session->avecRaccourcis)
+                                 return;
+                             if (ancien == EtatSession::Connexion && nouveau == EtatSession::EnCours)
+                                 raccourcisAppel().enregistrer();
+                             else if (nouveau == EtatSession::Termine || nouveau == EtatSession::Inactif)
+                                 raccourcisAppel().retirer();
+                         });
         l.dureeEcoulee = [session] { return session->calculerDureeEcoulee(); };
         l.terminerAppel = [session](std::function<void()> fini) {
             session->terminer([fini](const std::optional<QString> &) {

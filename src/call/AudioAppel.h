@@ -44,6 +44,9 @@ public:
     /// For the writer of a deferred call: flushes what was queued to disk and
     /// gives the bytes written; -1 for a live engine.
     virtual qint64 synchroniser() { return -1; }
+    /// Told on the main thread with the sentence to show when the audio kept
+    /// on disk can no longer be written.
+    std::function<void(const QString &)> surErreur;
 };
 
 /// The capture of both voices for one call.

@@ -1,6 +1,7 @@
 #include "call/PontIASession.h"
 
 #include "call/SessionAppel.h"
+#include "call/guidage/TextesAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "engine/OperationsAppel.h"
 #include "store/Store.h"
@@ -119,12 +120,7 @@ void PontIASession::rattraperTranscription(std::function<void(std::optional<QStr
 std::optional<QString> PontIASession::refuserSansTranscription(const std::optional<QString> &echec,
                                                                qsizetype segments) const
 {
-    if (segments > 0)
-        return std::nullopt;
-    if (echec)
-        return echec;
-    return QCoreApplication::translate("SessionAppel",
-                                       "Rien n'est encore transcrit : l'aide sera possible après quelques phrases.");
+    return textesAppel::refuserSansTranscription(echec, segments);
 }
 
 std::optional<JSONValeur> PontIASession::contexteAppel()
@@ -169,18 +165,15 @@ std::optional<EtapeFramework> PontIASession::etapeCourante() const
     const QList<EtapeFramework> etapes = m_s.listerEtapes();
     if (etapes.isEmpty())
         return std::nullopt;
-    if (m_s.m_etapeChoisie)
+    if (m_s.m_guidage->etapeChoisie)
         for (const EtapeFramework &e : etapes)
-            if (e.id == *m_s.m_etapeChoisie)
+            if (e.id == *m_s.m_guidage->etapeChoisie)
                 return e;
-    if (m_s.m_passes && m_s.m_passes->tempsEnCoursIA() && !m_s.m_etapesCochees.contains(*m_s.m_passes->tempsEnCoursIA()))
+    if (m_s.m_passes && m_s.m_passes->tempsEnCoursIA() && !m_s.m_guidage->etapesCochees.contains(*m_s.m_passes->tempsEnCoursIA()))
         for (const EtapeFramework &e : etapes)
             if (e.id == *m_s.m_passes->tempsEnCoursIA())
                 return e;
-    for (const EtapeFramework &e : etapes)
-        if (!m_s.m_etapesCochees.contains(e.id))
-            return e;
-    return etapes.last();
+    return m_s.m_guidage->premiereEtapeNonCochee(etapes);
 }
 
 std::optional<BriefEtape> PontIASession::briefEtape(const QString &etapeId) const
@@ -195,10 +188,12 @@ std::optional<BriefEtape> PontIASession::briefEtape(const QString &etapeId) cons
 
 std::optional<GrilleQualification> PontIASession::grilleQualification() const
 {
-    const std::optional<FrameworkVente> f = m_s.trouverFramework();
-    if (!f)
-        return std::nullopt;
-    return f->grilleEffective();
+    return m_s.m_guidage->trouverGrilleQualification();
+}
+
+QStringList PontIASession::questionsEtape(const EtapeFramework &etape) const
+{
+    return m_s.m_guidage->questionsEtape(etape);
 }
 
 bool PontIASession::qualificationTrouvee(const QString &itemId) const
@@ -211,17 +206,17 @@ bool PontIASession::qualificationTrouvee(const QString &itemId) const
 
 QSet<QString> PontIASession::etapesCochees() const
 {
-    return m_s.m_etapesCochees;
+    return m_s.m_guidage->etapesCochees;
 }
 
 QSet<QString> PontIASession::questionsEtapeCochees() const
 {
-    return m_s.m_questionsEtapeCochees;
+    return m_s.m_guidage->questionsEtapeCochees;
 }
 
 QSet<QString> PontIASession::questionsEtapeRefusees() const
 {
-    return m_s.m_questionsEtapeRefusees;
+    return m_s.m_guidage->questionsEtapeRefusees;
 }
 
 QList<QualificationAppel> PontIASession::qualificationAppel() const
@@ -252,22 +247,22 @@ bool PontIASession::aideAutorisee(const QString &tache) const
 
 QSet<QString> PontIASession::tempsAuto() const
 {
-    return m_s.m_tempsAuto;
+    return m_s.m_guidage->tempsAuto;
 }
 
 void PontIASession::cocherEtapeAuto(const QString &etapeId)
 {
-    m_s.m_etapesCochees.insert(etapeId);
-    m_s.m_tempsAuto.insert(etapeId);
-    if (m_s.m_etapeChoisie == etapeId)
-        m_s.m_etapeChoisie.reset();
+    m_s.m_guidage->etapesCochees.insert(etapeId);
+    m_s.m_guidage->tempsAuto.insert(etapeId);
+    if (m_s.m_guidage->etapeChoisie == etapeId)
+        m_s.m_guidage->etapeChoisie.reset();
 }
 
 void PontIASession::enregistrerEtapes()
 {
     if (!m_s.appelId())
         return;
-    QStringList etapes(m_s.m_etapesCochees.cbegin(), m_s.m_etapesCochees.cend());
+    QStringList etapes(m_s.m_guidage->etapesCochees.cbegin(), m_s.m_guidage->etapesCochees.cend());
     etapes.sort();
     m_s.m_store.modifierAppel(*m_s.appelId(), [&](Appel &a) { a.etapesCochees = etapes; });
 }

@@ -45,7 +45,7 @@ public:
 
     std::optional<FrameworkVente> framework() const override;
     QList<EtapeFramework> etapes() const override;
-    QStringList questionsEtape(const EtapeFramework &etape) const override { return etape.questions; }
+    QStringList questionsEtape(const EtapeFramework &etape) const override;
     std::optional<EtapeFramework> etapeCourante() const override;
     std::optional<BriefEtape> briefEtape(const QString &etapeId) const override;
     std::optional<GrilleQualification> grilleQualification() const override;

@@ -13,6 +13,7 @@
 #include "call/aide/AidesEnAppel.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
+#include "call/aide/BriefAutoAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
 #include "engine/OperationsAppel.h"
@@ -117,6 +118,7 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
     , m_maintenant(std::move(maintenant))
     , m_audio(audio)
     , m_assemblage([this](const QString &texte) { return moteur::compterQuestions(m_store.moteur(), texte); })
+    , m_guidage(std::make_unique<GuidageAppel>(store, store.moteur(), [this] { return contexteGuidage(); }))
     , m_vumetres(new Vumetres(this))
     , m_flux(std::make_unique<FluxNotifications>(store, store.moteur()))
 {
@@ -124,6 +126,11 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
     connect(&m_store, &Store::erreurSauvegardeChange, this, [this] {
         if (!m_store.erreurSauvegarde().isEmpty())
             surEchecSauvegardeStore(m_store.erreurSauvegarde());
+        else if (estActif() && !m_erreurEnregistrement.isEmpty()) {
+            // A later write went through: what the call holds is on disk.
+            m_erreurEnregistrement.clear();
+            Q_EMIT enregistrementChange();
+        }
     });
     // Calls left "en_cours" by a previous run are closed now, and once more a
     // little later for a record whose last save was still recent at start.
@@ -235,7 +242,6 @@ void SessionAppel::reinitialiser()
     m_arretEnCours = false;
     m_prochaineEtapeEntendue.reset();
     m_momentsMarques.clear();
-    m_notes.clear();
     m_propositions.clear();
     m_qualificationsVues.clear();
     m_qualificationAppel.clear();
@@ -250,25 +256,28 @@ void SessionAppel::reinitialiser()
         Q_EMIT differeChange();
     }
     m_audioDiffere.reset();
-    m_etapesCochees.clear();
-    m_tempsAuto.clear();
-    m_etapeChoisie.reset();
+    m_guidage->reinitialiser();
     m_coaching.clear();
     m_notifications = FileNotificationsAppel();
     m_flux->reinitialiser();
     if (m_passes)
         m_passes->reinitialiser();
     Q_EMIT notificationsChange();
-    m_questionsEtapeCochees.clear();
-    m_questionsEtapeAuto.clear();
-    m_questionsEtapeRefusees.clear();
     m_contexte.reset();
+    ++m_jetonRegistre;
+    m_registrePrevu = false;
+    m_registreDetecte.reset();
+    m_registreChoisi.reset();
+    m_registre = RegistreEffectif::parDefaut();
+    Q_EMIT registreChange();
     m_octetsTranscrits = 0;
     m_rattrapageEnCours = false;
     if (m_aides)
         m_aides->reinitialiser();
     if (m_recap)
         m_recap->reinitialiser();
+    if (m_briefAuto)
+        m_briefAuto->reinitialiser();
     m_sauvegardePrevue = false;
     ++m_jetonSauvegarde;
     m_erreurEnregistrement.clear();
@@ -365,8 +374,11 @@ void SessionAppel::completerDemarrage(qint64 g)
 {
     if (g != m_generation || m_etat != EtatSession::Connexion)
         return;
+    contexteAppel();
+    actualiserRegistre();
     demarrerMinuteurs();
     changerEtat(EtatSession::EnCours);
+    lancerBriefAuto();
 }
 
 void SessionAppel::echecDemarrage(qint64 g, const std::optional<QString> &message)
@@ -466,6 +478,10 @@ void SessionAppel::demarrerAudio(const ConfigAppel &config,
         m_differe ? std::shared_ptr<TranscripteurAppel>(m_audio->creerDiffere(id))
                   : std::shared_ptr<TranscripteurAppel>(m_audio->creerMoteur(id));
     const bool differe = m_differe;
+    moteur->surErreur = [moi, g](const QString &texte) {
+        if (moi && moi->m_generation == g && moi->estActif())
+            moi->definirErreur(texte);
+    };
     moteur->demarrer(
         config.langue, m_canaux,
         [moi, g](const SegmentLive &s) {
@@ -480,10 +496,11 @@ void SessionAppel::demarrerAudio(const ConfigAppel &config,
             if (!moi)
                 return;
             if (erreur) {
-                if (moi->m_capture)
+                // A newer start or an end already stopped this call's capture.
+                if (moi->m_generation == g && moi->m_capture) {
                     moi->m_capture->arreter();
-                if (moi->m_generation == g)
                     moi->m_capture.reset();
+                }
                 fini(*erreur);
                 return;
             }
@@ -519,12 +536,24 @@ void SessionAppel::traiterEtatTranscription(qint64 g, const QString &code)
 
 void SessionAppel::signalerCoupure()
 {
-    // The engine closed itself; it stays reachable for what it kept of the
-    // gap until the call ends, but no audio goes to it any more.
-    if (m_transcription)
-        m_audioDiffere = m_transcription->audioDiffere();
+    // The live engine gave up. What is said from now on must not be lost:
+    // when the engine keeps the audio of the gap on disk, the audio keeps
+    // flowing to it until a reconnection, and the call records the gap.
+    // Otherwise nothing can take the audio until a reconnection.
+    if (m_transcription && m_transcription->audioDiffere()) {
+        m_secours = m_transcription;
+        m_audioDiffere = m_secours->audioDiffere();
+        // Written on the record at once: a call a crash interrupts still
+        // has its gap transcribed afterwards.
+        if (m_appelId)
+            m_store.modifierAppel(*m_appelId, [&](Appel &a) {
+                if (!a.audioDiffere)
+                    a.audioDiffere = m_audioDiffere;
+            });
+    } else {
+        m_aiguillage.definirCible(nullptr);
+    }
     m_transcription.reset();
-    m_aiguillage.definirCible(nullptr);
     definirEtatTranscription(QStringLiteral("coupee"));
     if (signalerService) {
         const QString moteur = m_moteurAppel == QLatin1String("soniox") ? QStringLiteral("Soniox")
@@ -614,6 +643,10 @@ void SessionAppel::arreterAudio()
     if (m_transcription) {
         m_transcription->arreter();
         m_transcription.reset();
+    }
+    if (m_secours) {
+        m_secours->arreter();
+        m_secours.reset();
     }
 }
 
@@ -755,6 +788,12 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
         m_transcription.reset();
     }
     m_aiguillage.definirCible(nullptr);
+    if (m_secours) {
+        // The gap's file is complete: written out and closed.
+        m_audioDiffere = m_secours->audioDiffere();
+        m_secours->arreter();
+        m_secours.reset();
+    }
     if (m_capture) {
         m_capture->arreter();
         m_capture.reset();
@@ -812,7 +851,7 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                 a.aides = aides;
                 a.detections = m_detections;
                 a.momentsMarques = m_momentsMarques;
-                a.notes = m_notes;
+                a.notes = m_guidage->notes;
                 a.erreur.reset();
                 if (echos > 0)
                     a.echosRetires = echos;
@@ -829,6 +868,8 @@ void SessionAppel::finirSequence(const std::optional<QString> &id,
                     a.audioDiffere = m_audioDiffere;
                 a.majLe = horodatage;
             });
+            ajouterNotesAuContact(*id);
+            enregistrerRegistre(*id, m_tr.finals);
             m_store.sauvegarder(true);
             // Never report a call saved when the state file was not written.
             const bool ecrit = m_store.fichier().isEmpty() || !m_store.modifie();

@@ -16,6 +16,8 @@
 #include "call/AudioAppel.h"
 #include "call/EtatSession.h"
 #include "call/guidage/AssemblageTranscript.h"
+#include "call/guidage/GuidageAppel.h"
+#include "call/aide/BriefAutoAppel.h"
 #include "model/Appel.h"
 #include "model/Contact.h"
 #include "model/ElementsAppel.h"
@@ -27,6 +29,7 @@
 #include "model/method/FrameworkVente.h"
 #include "model/method/ItemEntendu.h"
 #include "model/method/QualificationAppel.h"
+#include "model/crm/RegistreDetecte.h"
 #include "ground/JSONValeur.h"
 
 #include <QDateTime>
@@ -42,6 +45,7 @@
 #include <optional>
 
 class AidesEnAppel;
+class BriefAutoAppel;
 class ExecuteurIA;
 class Planificateur;
 class PassesSuivi;
@@ -178,6 +182,8 @@ public:
 
     // ---- Settings of the object ----
     double vitesseDemo = 1.0;
+    /// The call's global shortcuts are held while a call runs.
+    bool avecRaccourcis = true;
     std::optional<ScenarioGuide> guidePrepare;
     /// Scenario to play at the next demo call instead of the rules script's.
     std::optional<ScenarioDemo> scenarioProchain;
@@ -187,21 +193,29 @@ public:
     /// Reports a service error (source, message, details as JSON text).
     std::function<void(const QString &, const QString &, const QString &)> signalerService;
 
+    /// The call's ticks, notes, chosen step and next step, for the views.
+    GuidageAppel &guidage() const { return *m_guidage; }
     /// Coaching alerts currently raised, and the queue of in-call prompts.
     const QList<CoachingAlerte> &coaching() const { return m_coaching; }
     const FileNotificationsAppel &notifications() const { return m_notifications; }
     PassesSuivi *passesSuivi() const { return m_passes.get(); }
     /// The one-second work: coaching alerts and the prompt queue at `tMs`.
     void actualiserNotifications(std::optional<qint64> tMs = std::nullopt);
-    const QSet<QString> &questionsEtapeCochees() const { return m_questionsEtapeCochees; }
-    const QSet<QString> &questionsEtapeAuto() const { return m_questionsEtapeAuto; }
+    const QSet<QString> &questionsEtapeCochees() const { return m_guidage->questionsEtapeCochees; }
+    const QSet<QString> &questionsEtapeAuto() const { return m_guidage->questionsEtapeAuto; }
     /// The in-call AI helps of the call; null until `brancherIA`.
     AidesEnAppel *aides() const { return m_aides.get(); }
     RecapFinAppel *recap() const { return m_recap.get(); }
 
     /// Gives the session its road to the AI client: in-call helps, the
     /// automatic answer to objections and the end-of-call recap then run.
-    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive);
+    /// `genererBrief` writes the automatic brief of a call started without
+    /// one; without it no automatic brief is made.
+    void brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive,
+                    std::function<void(const ParametresBriefAuto &, std::function<void(std::optional<Brief>, bool)>)>
+                        genererBrief = {});
+    /// Starts the automatic brief of the running call when its conditions hold.
+    bool lancerBriefAuto();
 
     // ---- Operations ----
     /// Starts a call; never fails towards the caller: watch `etat`, `erreur`.
@@ -220,6 +234,10 @@ public:
     /// Marks a moment of the call; none when no call is active or has no record.
     std::optional<MomentMarque> marquerMoment(const std::optional<QString> &note = std::nullopt);
     void marquerDetectionTraitee(const std::optional<Detection> &detection);
+    /// The call's answer for a grid item.
+    std::optional<QualificationAppel> trouverQualification(const QString &item) const;
+    /// Ticks or unticks a grid item by hand.
+    Q_INVOKABLE void basculerQualification(const QString &item);
     /// Writes the live state into the stored call.
     void sauvegarderAppelEnCours();
     /// Closes the call records left "en_cours" that no running call owns.
@@ -247,6 +265,16 @@ public:
     /// sentence of a failure, or nothing.
     void rattraperTranscription(std::function<void(std::optional<QString>)> fin);
 
+    /// The address register in force for the call, and the one heard.
+    const RegistreEffectif &registre() const { return m_registre; }
+    const std::optional<RegistreDetecte> &registreDetecte() const { return m_registreDetecte; }
+    /// Recomputes the register in force from the contact, what was heard and the choice.
+    void actualiserRegistre();
+    /// The salesperson's choice of register ("tu", "vous", or none for automatic).
+    void choisirRegistre(const std::optional<QString> &registre);
+    /// The demo scenario with the call's contact and the salesperson's first names.
+    std::optional<ScenarioDemo> personnaliserScenarioDemo(const std::optional<QString> &contactId) const;
+
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
@@ -265,6 +293,7 @@ Q_SIGNALS:
     void momentsChange();
     void qualificationChange();
     void syntheseChange();
+    void registreChange();
     void notificationsChange();
     void differeChange();
     void guideChange();
@@ -308,11 +337,14 @@ private:
 
     // Saving
     void surEchecSauvegardeStore(const QString &message);
+    void ajouterNotesAuContact(const QString &appelId);
+    void enregistrerRegistre(const QString &appelId, const QList<Segment> &segments);
     QList<Aide> aidesTerminees() const;
     void preparerSyntheseFin(const QString &appelId);
     void battement(qint64 g);
     void niveaux(qint64 g);
     void seconde(qint64 g);
+    ContexteGuidage contexteGuidage() const;
 
     Store &m_store;
     Preferences &m_preferences;
@@ -326,6 +358,8 @@ private:
     /// The transcript as it grows: settled and provisional pieces, echo.
     EtatTranscript m_tr;
     AssemblageTranscript m_assemblage;
+    /// Ticks, notes, chosen step and next step of the call.
+    std::unique_ptr<GuidageAppel> m_guidage;
     std::optional<Detection> m_derniereDetection;
     Vumetres *m_vumetres;
     QString m_etatTranscription;
@@ -333,7 +367,6 @@ private:
     QString m_codeTranscription = QStringLiteral("inactif");
     QList<Detection> m_detections;
     QList<MomentMarque> m_momentsMarques;
-    QList<NoteAppel> m_notes;
     QList<PropositionQualification> m_propositions;
     QList<QualificationAppel> m_qualificationAppel;
     QSet<QString> m_qualificationsVues;
@@ -363,20 +396,21 @@ private:
     AiguillageAudio m_aiguillage;
     std::unique_ptr<CaptureAppel> m_capture;
     std::shared_ptr<TranscripteurAppel> m_transcription;
+    /// A live engine cut during the call that keeps the audio of the gap.
+    std::shared_ptr<TranscripteurAppel> m_secours;
     /// Audio left for after the call by an engine cut during the call.
     std::optional<AudioDiffere> m_audioDiffere;
     std::shared_ptr<LectureDemo> m_lecteurDemo;
-    QSet<QString> m_etapesCochees;
-    QSet<QString> m_tempsAuto;
-    std::optional<QString> m_etapeChoisie;
     QList<CoachingAlerte> m_coaching;
     FileNotificationsAppel m_notifications;
     std::unique_ptr<FluxNotifications> m_flux;
     std::unique_ptr<PassesSuivi> m_passes;
-    QSet<QString> m_questionsEtapeCochees;
-    QSet<QString> m_questionsEtapeAuto;
-    QSet<QString> m_questionsEtapeRefusees;
     std::optional<JSONValeur> m_contexte;
+    std::optional<RegistreDetecte> m_registreDetecte;
+    RegistreEffectif m_registre = RegistreEffectif::parDefaut();
+    std::optional<QString> m_registreChoisi;
+    bool m_registrePrevu = false;
+    quint64 m_jetonRegistre = 0;
     qint64 m_octetsTranscrits = 0;
     bool m_rattrapageEnCours = false;
 
@@ -384,6 +418,7 @@ private:
     std::unique_ptr<PayloadLive> m_payload;
     std::unique_ptr<AidesEnAppel> m_aides;
     std::unique_ptr<RecapFinAppel> m_recap;
+    std::unique_ptr<BriefAutoAppel> m_briefAuto;
 
     // Timers: a planned action runs only while its token is current.
     quint64 m_jetonSauvegarde = 0;

@@ -5,6 +5,7 @@
 
 #include "call/SessionAppel.h"
 
+#include "call/guidage/TextesAppel.h"
 #include "engine/Moteur.h"
 #include "store/Store.h"
 #include "toasts/Planificateur.h"
@@ -30,11 +31,7 @@ struct SessionAppel::LectureDemo
 /// Delay of a word in the demo: longer words and punctuation take longer.
 static qint64 delaiMotDemo(const QString &mot)
 {
-    qint64 ms = std::min<qint64>(mot.size(), 12) * 24 + 190;
-    static const QString ponctuation = QStringLiteral(".,;:!?…");
-    if (!mot.isEmpty() && ponctuation.contains(mot.back()))
-        ms += 200;
-    return ms;
+    return std::llround(textesAppel::delaiMotDemo(mot));
 }
 
 std::optional<ScenarioDemo> SessionAppel::scenarioDemo() const
@@ -55,7 +52,7 @@ void SessionAppel::lancerLecteurDemo()
     else if (scenarioProchain)
         scenario = std::exchange(scenarioProchain, std::nullopt);
     else
-        scenario = scenarioDemo();
+        scenario = personnaliserScenarioDemo(m_config ? std::optional<QString>(m_config->contactId) : std::nullopt);
     if (!scenario) {
         definirEtatTranscription(QStringLiteral("demo_fini"));
         return;

@@ -8,6 +8,7 @@
 #include "call/aide/AidesEnAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
+#include "call/guidage/TextesAppel.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
 #include "engine/EntreesCatalogue.h"
@@ -23,7 +24,9 @@
 
 #include <algorithm>
 
-void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive)
+void SessionAppel::brancherIA(
+    ExecuteurIA &ia, TelemetrieAppel *telemetrie, const QStringList &tachesLive,
+    std::function<void(const ParametresBriefAuto &, std::function<void(std::optional<Brief>, bool)>)> genererBrief)
 {
     m_pontIA = std::make_unique<PontIASession>(*this);
     m_payload = std::make_unique<PayloadLive>(*m_pontIA, m_store, m_store.moteur());
@@ -49,8 +52,28 @@ void SessionAppel::brancherIA(ExecuteurIA &ia, TelemetrieAppel *telemetrie, cons
     pv.ia = &ia;
     pv.store = &m_store;
     pv.moteur = &m_store.moteur();
-    pv.questionDeModele = [](const QString &) { return false; };
+    pv.questionDeModele = [this](const QString &q) {
+        return GuidageAppel::estQuestionRepriseModele(GuidageAppel::tableDeroules(m_store.anglais()), q);
+    };
     m_passes = std::make_unique<PassesSuivi>(pv);
+    if (genererBrief) {
+        BriefAutoAppel::Voisins bv;
+        bv.session = m_pontIA.get();
+        bv.store = &m_store;
+        bv.planificateur = &m_planificateur;
+        bv.telemetrie = telemetrie;
+        bv.generateur = std::move(genererBrief);
+        bv.horlogeMs = [this] { return monotoneMs(); };
+        m_briefAuto = std::make_unique<BriefAutoAppel>(bv);
+        // The brief installed guides the steps of the call.
+        connect(m_briefAuto.get(), &BriefAutoAppel::briefAutoModifie, this, [this] {
+            m_guidage->briefAuto = m_briefAuto->briefAuto();
+            m_guidage->gelsBriefAuto.clear();
+            for (auto it = m_briefAuto->gels().cbegin(); it != m_briefAuto->gels().cend(); ++it)
+                m_guidage->gelsBriefAuto.insert(it.key(), static_cast<int>(it.value()));
+            Q_EMIT notificationsChange();
+        });
+    }
     connect(m_recap.get(), &RecapFinAppel::syntheseModifiee, this, [this] {
         m_syntheseFin = m_recap->synthese();
         Q_EMIT syntheseChange();
@@ -99,13 +122,7 @@ void SessionAppel::preparerSyntheseFin(const QString &appelId)
             }
     s.enCours = !s.recap && m_recap && RecapFinAppel::nombreDeTours(m_tr.finals) >= RecapFinAppel::toursMinimumRecap
                 && !(m_config && m_config->prospection);
-    // Objections of one kind count once, in the order first heard.
-    QSet<QString> vues;
-    for (const Detection &d : std::as_const(m_detections))
-        if (!vues.contains(d.categorie)) {
-            vues.insert(d.categorie);
-            s.objections.append(d);
-        }
+    s.objections = textesAppel::dedoublonnerObjections(m_detections);
     if (m_recap) {
         m_recap->publier(s);
         return;
@@ -169,7 +186,7 @@ QStringList SessionAppel::cocherQuestionsEtape(const QStringList &ids)
     const QList<EtapeFramework> etapes = listerEtapes();
     QStringList cochees;
     for (const QString &id : ids) {
-        if (m_questionsEtapeCochees.contains(id) || m_questionsEtapeRefusees.contains(id))
+        if (m_guidage->questionsEtapeCochees.contains(id) || m_guidage->questionsEtapeRefusees.contains(id))
             continue;
         const QStringList parties = id.split(QLatin1Char('#'));
         if (parties.size() != 2 || parties.at(1).isEmpty())
@@ -183,12 +200,12 @@ QStringList SessionAppel::cocherQuestionsEtape(const QStringList &ids)
                                         [&](const EtapeFramework &e) { return e.id == parties.at(0); });
         if (etape == etapes.cend() || rang >= etape->questions.size())
             continue;
-        m_questionsEtapeCochees.insert(id);
-        m_questionsEtapeAuto.insert(id);
+        m_guidage->questionsEtapeCochees.insert(id);
+        m_guidage->questionsEtapeAuto.insert(id);
         cochees.append(id);
     }
     if (!cochees.isEmpty()) {
-        QStringList toutes(m_questionsEtapeCochees.cbegin(), m_questionsEtapeCochees.cend());
+        QStringList toutes(m_guidage->questionsEtapeCochees.cbegin(), m_guidage->questionsEtapeCochees.cend());
         toutes.sort();
         m_store.fixerQuestionsEtapeCochees(*m_appelId, toutes);
         Q_EMIT qualificationChange();
@@ -305,10 +322,10 @@ void SessionAppel::actualiserNotifications(std::optional<qint64> tMs)
     const std::optional<FrameworkVente> f = trouverFramework();
     e.etapes.aFramework = f.has_value();
     e.etapes.etapes = listerEtapes();
-    e.etapes.etapesCochees = m_etapesCochees;
-    e.etapes.questionsEtapeCochees = m_questionsEtapeCochees;
-    e.etapes.questionsEtapeRefusees = m_questionsEtapeRefusees;
-    e.etapes.etapeChoisie = m_etapeChoisie;
+    e.etapes.etapesCochees = m_guidage->etapesCochees;
+    e.etapes.questionsEtapeCochees = m_guidage->questionsEtapeCochees;
+    e.etapes.questionsEtapeRefusees = m_guidage->questionsEtapeRefusees;
+    e.etapes.etapeChoisie = m_guidage->etapeChoisie;
     if (m_passes)
         e.etapes.tempsEnCoursZivel = m_passes->tempsEnCoursIA();
     if (m_pontIA)
@@ -344,4 +361,25 @@ void SessionAppel::seconde(qint64 g)
 qint64 SessionAppel::monotoneMs() const
 {
     return m_maintenant().toMSecsSinceEpoch();
+}
+
+ContexteGuidage SessionAppel::contexteGuidage() const
+{
+    ContexteGuidage c;
+    c.actif = estActif();
+    c.appelId = m_appelId;
+    c.config = m_config;
+    c.framework = trouverFramework();
+    c.etapes = listerEtapes();
+    if (m_pontIA)
+        if (const std::optional<EtapeFramework> e = m_pontIA->etapeCourante())
+            c.etapeCouranteId = e->id;
+    c.maintenantMs = maintenantMs();
+    c.maintenant = m_maintenant();
+    return c;
+}
+
+bool SessionAppel::lancerBriefAuto()
+{
+    return m_briefAuto && m_briefAuto->lancerSiPermis();
 }

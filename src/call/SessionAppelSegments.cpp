@@ -5,6 +5,10 @@
 
 #include "call/SessionAppel.h"
 
+#include "call/guidage/ReponseAuto.h"
+#include "call/guidage/TextesAppel.h"
+#include "call/aide/AidesEnAppel.h"
+
 #include "engine/EntreesCatalogue.h"
 #include "engine/OperationsAppel.h"
 #include "model/Contact.h"
@@ -31,17 +35,15 @@ const QRegularExpression &motifProchaineEtape()
     return motif;
 }
 
-QString valeurChamp(const ChampsContact &c, const QString &champ)
+/// What the contact's sheet knows of a grid item: its recorded answer, else
+/// the standard field the item fills.
+QString valeurQualificationContact(const Contact &c, const ItemQualification &item)
 {
-    if (champ == QLatin1String("budget"))
-        return c.budget;
-    if (champ == QLatin1String("decideur"))
-        return c.decideur;
-    if (champ == QLatin1String("echeance"))
-        return c.echeance;
-    if (champ == QLatin1String("douleur"))
-        return c.douleur;
-    return QString();
+    if (c.qualification)
+        for (const QualificationContact &q : *c.qualification)
+            if (q.item == item.id && !q.valeur.trimmed().isEmpty())
+                return q.valeur;
+    return textesAppel::valeurChamp(c.champs, item.champ);
 }
 
 bool memeVoix(const Segment &a, const Segment &b)
@@ -112,6 +114,16 @@ void SessionAppel::recevoirSegment(const SegmentLive &piece)
         Q_EMIT transcriptChange();
     if (suites.planifierSauvegarde || suites.echosRevus)
         planifierSauvegarde();
+    if (suites.planifierRegistre && !m_registrePrevu) {
+        m_registrePrevu = true;
+        const quint64 jeton = m_jetonRegistre;
+        m_planificateur.planifier(1s, this, [this, jeton] {
+            if (jeton != m_jetonRegistre)
+                return;
+            m_registrePrevu = false;
+            actualiserRegistre();
+        });
+    }
     if (!suites.nouveauFinal)
         return;
     if (suites.detecterProchaineEtape)
@@ -210,29 +222,35 @@ void SessionAppel::traiterReponseAutoEnAttente(std::optional<qint64> maintenant)
         return;
     const qint64 t = maintenant.value_or(maintenantMs());
     const Detection d = *m_reponseAutoEnAttente;
-    // The prospect has to be done talking: the answer comes one second after
-    // their last words, never more than 20 s after, at most eight per call
-    // and 45 s apart.
-    qint64 derniereParole = d.tMs;
-    if (!m_tr.finals.isEmpty())
-        for (auto it = m_tr.finals.crbegin(); it != m_tr.finals.crend(); ++it)
-            if (it->locuteur != QLatin1String("vous")) {
-                derniereParole = std::max(derniereParole, it->finMs);
-                break;
-            }
-    const auto prospectEnCours = m_tr.interims.constFind(QStringLiteral("prospect"));
-    const bool parle = prospectEnCours != m_tr.interims.constEnd() && !prospectEnCours->texte.isEmpty();
-    const bool abandon = m_reponsesAutoMs.size() >= 8
-                         || (!m_reponsesAutoMs.isEmpty() && t - m_reponsesAutoMs.last() < 45000)
-                         || t - derniereParole > 20000
-                         || m_store.etat().reglages.souffleur.modeAide == QLatin1String("discret");
-    if (abandon) {
+    const ReglagesSouffleur &reglages = m_store.etat().reglages.souffleur;
+    SituationReponseAuto s;
+    s.modeAide = reglages.modeAide;
+    s.appelEnCours = m_etat == EtatSession::EnCours;
+    s.reunion = typeReunion();
+    s.differe = m_differe;
+    s.appelGuide = m_appelGuide;
+    s.detection = reglages.detection;
+    s.detectionsAutoTraitees = m_detectionsAutoTraitees;
+    if (m_aides) {
+        s.objectionEnVol = m_aides->enVol(QStringLiteral("objection"));
+        for (const AideLive &a : m_aides->aides())
+            s.aides.append({a.tache, a.tMs});
+    }
+    s.finals = m_tr.finals;
+    const auto interim = m_tr.interims.constFind(QStringLiteral("prospect"));
+    if (interim != m_tr.interims.constEnd())
+        s.interimProspect = *interim;
+    s.reponsesAutoMs = m_reponsesAutoMs;
+    switch (reponseAuto::decisionReponseAuto(reponseAuto::preparerReponseAuto(s, d.tMs, t))) {
+    case reponseAuto::Decision::Attendre:
+        return;
+    case reponseAuto::Decision::Abandonner:
         m_reponseAutoEnAttente.reset();
         m_detectionsAutoTraitees.insert(d.tMs);
         return;
+    case reponseAuto::Decision::RepondreMaintenant:
+        break;
     }
-    if (parle || t - derniereParole < 1000)
-        return;
     m_reponseAutoEnAttente.reset();
     m_detectionsAutoTraitees.insert(d.tMs);
     m_reponsesAutoMs.append(t);
@@ -267,9 +285,7 @@ void SessionAppel::repererQualification(const Segment &s)
         if (const std::optional<Segment> p = precedentMemeVoix(s))
             entendues = moteur::detecterQualification(m_store.moteur(), p->texte + QLatin1Char(' ') + s.texte,
                                                       prenom);
-    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
-    const std::optional<GrilleQualification> grille =
-        framework ? std::optional<GrilleQualification>(framework->grilleEffective()) : std::nullopt;
+    const std::optional<GrilleQualification> grille = m_guidage->trouverGrilleQualification();
     bool change = false;
     for (const QualificationEntendue &q : std::as_const(entendues)) {
         if (q.champ != QLatin1String("budget") && q.champ != QLatin1String("decideur")
@@ -287,7 +303,7 @@ void SessionAppel::repererQualification(const Segment &s)
         const QString forme = normaliserTexteComparaison(q.valeur);
         const QString cle = q.champ + QLatin1Char('|') + forme;
         if (m_qualificationsVues.contains(cle)
-            || normaliserTexteComparaison(valeurChamp(contact->champs, q.champ)) == forme)
+            || normaliserTexteComparaison(textesAppel::valeurChamp(contact->champs, q.champ)) == forme)
             continue;
         const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
             return p.champ == q.champ && normaliserTexteComparaison(p.valeur) == forme;
@@ -314,12 +330,12 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
 {
     if (!m_config)
         return;
-    const std::optional<FrameworkVente> framework = m_store.framework(m_config->methode);
-    if (!framework)
+    const std::optional<GrilleQualification> grilleAppel = m_guidage->trouverGrilleQualification();
+    if (!grilleAppel)
         return;
     if (!estActif() && !m_appelId)
         return;
-    const GrilleQualification grille = framework->grilleEffective();
+    const GrilleQualification &grille = *grilleAppel;
     const std::optional<Contact> contact = contactAppel();
     const qint64 t = depuisChrono ? maintenantMs() : tMs;
     bool change = false;
@@ -358,7 +374,7 @@ void SessionAppel::enregistrerQualifications(const QList<ItemEntendu> &items, co
             continue;
         if (m_qualificationsVues.contains(QStringLiteral("item:") + item->id + QLatin1Char('|') + forme))
             continue;
-        if (normaliserTexteComparaison(valeurChamp(contact->champs, item->champ)) == forme)
+        if (normaliserTexteComparaison(valeurQualificationContact(*contact, *item)) == forme)
             continue;
         const bool dejaPropose = std::any_of(m_propositions.cbegin(), m_propositions.cend(), [&](const auto &p) {
             return p.item == item->id && normaliserTexteComparaison(p.valeur) == forme;
@@ -399,4 +415,41 @@ std::optional<MomentMarque> SessionAppel::marquerMoment(const std::optional<QStr
     Q_EMIT momentsChange();
     m_store.modifierAppel(*m_appelId, [&](Appel &a) { a.momentsMarques = m_momentsMarques; });
     return m;
+}
+
+std::optional<QualificationAppel> SessionAppel::trouverQualification(const QString &item) const
+{
+    for (const QualificationAppel &q : m_qualificationAppel)
+        if (q.item == item)
+            return q;
+    return std::nullopt;
+}
+
+void SessionAppel::basculerQualification(const QString &itemId)
+{
+    if (!estActif())
+        return;
+    const std::optional<GrilleQualification> grille = m_guidage->trouverGrilleQualification();
+    if (!grille)
+        return;
+    const auto item = std::find_if(grille->items.cbegin(), grille->items.cend(),
+                                   [&](const ItemQualification &i) { return i.id == itemId; });
+    if (item == grille->items.cend())
+        return;
+    const auto existant = std::find_if(m_qualificationAppel.begin(), m_qualificationAppel.end(),
+                                       [&](const QualificationAppel &q) { return q.item == itemId; });
+    if (existant != m_qualificationAppel.end()) {
+        m_qualificationAppel.erase(existant);
+    } else {
+        QualificationAppel q;
+        q.item = itemId;
+        if (const std::optional<Contact> contact = contactAppel())
+            q.valeur = valeurQualificationContact(*contact, *item);
+        q.source = QStringLiteral("main");
+        q.tMs = maintenantMs();
+        m_qualificationAppel.append(q);
+    }
+    if (m_appelId)
+        m_store.fixerQualificationAppel(*m_appelId, m_qualificationAppel);
+    Q_EMIT qualificationChange();
 }

@@ -241,6 +241,37 @@ private Q_SLOTS:
         QVERIFY(duContact);
     }
 
+    void appelTranscritApres()
+    {
+        // Without live help the call's audio is kept on disk and nothing is
+        // streamed: the record says so and points at the file.
+        Banc b;
+        QVERIFY(b.demarrer());
+        ConfigAppel c;
+        c.contactId = QStringLiteral("ct_claire");
+        c.source = QStringLiteral("micro+mac");
+        c.aidesTempsReel = false;
+        b.session->demarrer(c);
+        QTRY_COMPARE_WITH_TIMEOUT(b.session->etat(), EtatSession::EnCours, 10000);
+        QVERIFY(b.session->differe());
+        QCOMPARE(b.session->etatTranscription(), QStringLiteral("Enregistré sur ce Mac, transcrit après l'appel"));
+        const QString id = b.session->appelIdTexte();
+        QVERIFY(b.store.appel(id)->audioDiffere.has_value());
+        b.pulse.jouer(voix + "/appel_micro.wav", "micro_virtuel");
+        const QString fichier = b.dossier.filePath(QStringLiteral("Enregistrements/") + AudioAppelReel::fichierDiffere(id));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() > 2 * 16000 * 2 * 2, 20000);
+        std::optional<std::optional<QString>> termine;
+        b.session->terminer([&](const std::optional<QString> &i) { termine = i; });
+        QTRY_VERIFY_WITH_TIMEOUT(termine.has_value(), 10000);
+        const Appel a = *b.store.appel(id);
+        QCOMPARE(a.differe, std::optional<bool>(true));
+        QCOMPARE(a.audioDiffere->fichier, AudioAppelReel::fichierDiffere(id));
+        QCOMPARE(a.audioDiffere->canaux, 2);
+        QCOMPARE(a.audioDiffere->octetsTranscrits, 0);
+        QVERIFY(b.service.serveur.connexions().isEmpty());
+        QCOMPARE(a.serviceTranscription, std::optional<QString>(QStringLiteral("deepgram")));
+    }
+
     void coupureGardeLeTrou()
     {
         Banc b;
@@ -256,10 +287,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(b.session->codeTranscription(), QStringLiteral("coupee"), 30000);
         QCOMPARE(b.session->etat(), EtatSession::EnCours);
         QVERIFY2(b.session->erreurTexte().startsWith(QStringLiteral("La transcription est coupée")), qPrintable(b.session->erreurTexte()));
-        // What is said during the cut still reaches the disk: two seconds of
-        // both voices at least.
+        // The record knows of the gap at once, should the application stop.
+        QVERIFY(b.store.appel(id)->audioDiffere.has_value());
+        // What is said after the cut still reaches the disk: two more
+        // seconds of both voices at least.
         const QString trou = b.dossier.filePath(QStringLiteral("Enregistrements/") + AudioAppelReel::fichierDiffere(id));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(trou).size() > 2 * 16000 * 2 * 2, 20000);
+        const qint64 auMomentDeLaCoupure = QFileInfo(trou).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(trou).size() > auMomentDeLaCoupure + 2 * 16000 * 2 * 2, 20000);
 
         std::optional<std::optional<QString>> termine;
         b.session->terminer([&](const std::optional<QString> &i) { termine = i; });

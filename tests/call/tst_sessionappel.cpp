@@ -375,6 +375,16 @@ private Q_SLOTS:
         });
         b.session->demarrer(configDemo());
         b.avancer(30s);
+        // The store's delayed write of the call in progress fails: the call
+        // screens say so at once, and stop saying so once a write succeeds.
+        b.store.sauvegarder(true);
+        QVERIFY(b.session->erreurEnregistrement().contains(QLatin1String("Disque plein.")));
+        casse = false;
+        b.avancer(5s);
+        b.store.sauvegarder(true);
+        QVERIFY(b.session->erreurEnregistrement().isEmpty());
+        casse = true;
+        b.avancer(5s);
         b.session->terminer();
         QCOMPARE(b.session->etat(), EtatSession::Termine);
         QVERIFY(!b.session->appelEnregistre());

@@ -184,9 +184,14 @@ QStringList FiltreEcho::normaliser(const QString &brut)
         const char32_t c = p;
         if (estApostrophe(c))
             continue; // "c'est" reads "cest", "aujourd'hui" "aujourdhui"
-        if (QChar::isLetterOrNumber(c))
-            courant.append(QString::fromUcs4(&c, 1));
-        else
+        if (QChar::isLetterOrNumber(c)) {
+            if (QChar::requiresSurrogates(c)) {
+                courant.append(QChar(QChar::highSurrogate(c)));
+                courant.append(QChar(QChar::lowSurrogate(c)));
+            } else {
+                courant.append(QChar(static_cast<char16_t>(c)));
+            }
+        } else
             pousser();
     }
     pousser();

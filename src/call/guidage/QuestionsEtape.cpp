@@ -107,7 +107,9 @@ QString questionSuggeree(const ItemQualification &item)
 
 QString proposerCreneau(const QDateTime &maintenant, const QList<Qt::DayOfWeek> &joursOuvres, bool anglais)
 {
-    QDate jour = maintenant.date().addDays(1);
+    // The user's own calendar: the day and the hour are local ones.
+    const QDateTime local = maintenant.toLocalTime();
+    QDate jour = local.date().addDays(1);
     bool weekEndSaute = false;
     for (int i = 0; i < 6 && !joursOuvres.isEmpty() && !joursOuvres.contains(static_cast<Qt::DayOfWeek>(jour.dayOfWeek())); ++i) {
         jour = jour.addDays(1);
@@ -121,7 +123,7 @@ QString proposerCreneau(const QDateTime &maintenant, const QList<Qt::DayOfWeek> 
     else
         libelleJour = QLocale(QLocale::French, QLocale::France).toString(jour, QStringLiteral("dddd")).toLower();
 
-    const QTime t = maintenant.time();
+    const QTime t = local.time();
     int heure = t.hour() + (t.minute() >= 1 ? 1 : 0);
     if (heure < 9 || heure > 17)
         heure = 10;

@@ -19,6 +19,29 @@ Decision decisionReponseAuto(const EntreeReponseAuto &e)
     return d >= 1000 && !e.prospectParle ? Decision::RepondreMaintenant : Decision::Attendre;
 }
 
+EntreeReponseAuto preparerReponseAuto(const SituationReponseAuto &s, qint64 tMs, qint64 maintenantMs)
+{
+    EntreeReponseAuto e;
+    e.modeGuide = s.modeAide != QLatin1String("discret");
+    e.appelEnCours = s.appelEnCours;
+    e.reunionOuDiffere = s.reunion || s.differe;
+    e.appelGuide = s.appelGuide;
+    e.detectionActive = s.detection != QLatin1String("off");
+    e.dejaTraitee = s.detectionsAutoTraitees.contains(tMs);
+    e.aideObjectionLancee = s.objectionEnVol || std::any_of(s.aides.begin(), s.aides.end(), [&](const auto &a) {
+        return a.first == QLatin1String("objection") && a.second >= tMs;
+    });
+    e.aideRefusee = s.aideRefusee;
+    e.horsLigne = s.connecte && s.horsLigne;
+    e.prospectParle = prospectParle(s.interimProspect);
+    e.finParoleProspectMs = finParoleProspect(s.finals, tMs);
+    e.maintenantMs = maintenantMs;
+    if (!s.reponsesAutoMs.isEmpty())
+        e.derniereReponseAutoMs = s.reponsesAutoMs.back();
+    e.nombreReponsesAuto = s.reponsesAutoMs.size();
+    return e;
+}
+
 qint64 finParoleProspect(const QList<Segment> &finals, qint64 tMs)
 {
     std::optional<qint64> fin;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 struct EntreeReponseAuto
 {
@@ -34,7 +35,30 @@ struct EntreeReponseAuto
     bool operator==(const EntreeReponseAuto &) const = default;
 };
 
+/// What the session knows when it examines a pending objection.
+struct SituationReponseAuto
+{
+    QString modeAide;          ///< "guide" or "discret"
+    bool appelEnCours = false; ///< running, not paused
+    bool reunion = false;      ///< a meeting-type call
+    bool differe = false;
+    bool appelGuide = false;
+    QString detection;         ///< the in-call detection setting; "off" stops it
+    QSet<qint64> detectionsAutoTraitees;
+    bool objectionEnVol = false; ///< an "objection" help is being asked
+    QList<std::pair<QString, qint64>> aides; ///< task and time of each help of the call
+    bool aideRefusee = false;
+    bool connecte = false;
+    bool horsLigne = false;
+    QList<Segment> finals;
+    std::optional<SegmentLive> interimProspect;
+    QList<qint64> reponsesAutoMs;
+};
+
 namespace reponseAuto {
+
+/// The decision's inputs for the detection at `tMs`, at call time `maintenantMs`.
+EntreeReponseAuto preparerReponseAuto(const SituationReponseAuto &situation, qint64 tMs, qint64 maintenantMs);
 
 enum class Decision { Attendre = 0, RepondreMaintenant = 1, Abandonner = 2 };
 

@@ -82,6 +82,38 @@ private slots:
         QVERIFY(prospectParle(SegmentLive{"prospect", " mais ", false, 0, 0, std::nullopt}));
         QVERIFY(tachesAideReunion().contains("recap") && !tachesAideReunion().contains("objection"));
     }
+
+    void entreesLuesDeLaSituation()
+    {
+        SituationReponseAuto s;
+        s.modeAide = QStringLiteral("guide");
+        s.appelEnCours = true;
+        s.detection = QStringLiteral("suggerer");
+        s.aides = {{QStringLiteral("objection"), 99000}, {QStringLiteral("questions"), 101000}};
+        s.connecte = false;
+        s.horsLigne = true; // without an account session, offline does not count
+        Segment p;
+        p.locuteur = QStringLiteral("prospect");
+        p.debutMs = 100500;
+        p.finMs = 102000;
+        s.finals = {p};
+        s.reponsesAutoMs = {1000, 2000};
+        EntreeReponseAuto e = preparerReponseAuto(s, 100000, 103500);
+        QVERIFY(e.modeGuide && e.appelEnCours && e.detectionActive && !e.reunionOuDiffere);
+        QVERIFY(!e.aideObjectionLancee && !e.horsLigne && !e.prospectParle && !e.dejaTraitee);
+        QCOMPARE(e.finParoleProspectMs, qint64(102000));
+        QCOMPARE(e.derniereReponseAutoMs, std::optional<qint64>(2000));
+        QCOMPARE(e.nombreReponsesAuto, qint64(2));
+        QCOMPARE(decisionReponseAuto(e), Decision::RepondreMaintenant);
+
+        s.aides.append({QStringLiteral("objection"), 100000});
+        s.connecte = true;
+        s.differe = true;
+        s.detectionsAutoTraitees = {100000};
+        e = preparerReponseAuto(s, 100000, 103500);
+        QVERIFY(e.aideObjectionLancee && e.horsLigne && e.reunionOuDiffere && e.dejaTraitee);
+        QCOMPARE(decisionReponseAuto(e), Decision::Abandonner);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReponseAuto)
