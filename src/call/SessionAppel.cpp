@@ -16,10 +16,12 @@
 #include "call/aide/BriefAutoAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
+#include "call/guidage/NiveauxAppel.h"
 #include "engine/OperationsAppel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -693,9 +695,25 @@ void SessionAppel::niveaux(qint64 g)
 {
     if (g != m_generation || !estActif())
         return;
-    if (m_capture && m_etat == EtatSession::EnCours) {
-        const auto [vous, prospect] = m_capture->niveaux();
-        m_vumetres->definir(vous, prospect);
+    if (m_etat == EtatSession::EnCours) {
+        float vous = 0, prospect = 0;
+        if (m_capture) {
+            std::tie(vous, prospect) = m_capture->niveaux();
+        } else {
+            // A call without capture (the demo) shows lively meters while a
+            // voice speaks.
+            const QDateTime maintenant = m_maintenant();
+            auto activite = [&](const QString &voix) -> std::optional<QDateTime> {
+                const auto it = m_tr.activite.constFind(voix);
+                return it == m_tr.activite.constEnd() ? std::nullopt : std::optional<QDateTime>(*it);
+            };
+            vous = niveauxAppel::niveauSimule(activite(QStringLiteral("vous")), maintenant,
+                                              QRandomGenerator::global()->generateDouble());
+            prospect = niveauxAppel::niveauSimule(activite(QStringLiteral("prospect")), maintenant,
+                                                  QRandomGenerator::global()->generateDouble());
+        }
+        m_vumetres->definir(niveauxAppel::lisserNiveau(m_vumetres->vous(), vous),
+                            niveauxAppel::lisserNiveau(m_vumetres->prospect(), prospect));
     }
     traiterReponseAutoEnAttente(std::nullopt);
     const quint64 jeton = m_jetonMinuteurs;
