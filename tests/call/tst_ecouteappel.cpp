@@ -36,7 +36,11 @@ public:
     void envoyer(const QByteArray &m) override { recus += m.size(); }
     void terminer(std::function<void()> f) override { f(); }
     void arreter() override { arrete = true; }
+    qint64 synchroniser() override { return ecrits; }
+    std::optional<AudioDiffere> audioDiffere() const override { return audio; }
 
+    qint64 ecrits = -1;
+    std::optional<AudioDiffere> audio;
     RappelSegment surSegment;
     RappelEtat surEtat;
     RappelDemarrage fini;
@@ -82,10 +86,14 @@ public:
     }
     std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &id) override { return creerMoteur(id); }
     QString moteur() const override { return QStringLiteral("deepgram"); }
-    void transcrireApres(const QString &, const AudioDiffere &, qint64, qint64, FinRattrapage fini) override
+    void transcrireApres(const QString &, const AudioDiffere &, qint64 debut, qint64 fin, FinRattrapage fini) override
     {
-        fini(QList<Segment>());
+        plages.append({debut, fin});
+        fini(reponseRattrapage);
     }
+
+    QList<std::pair<qint64, qint64>> plages;
+    std::variant<QList<Segment>, QString> reponseRattrapage = QList<Segment>();
 
     std::optional<QString> echecCapture;
     CapturePilotee *capture = nullptr;
@@ -501,6 +509,55 @@ private Q_SLOTS:
         b.session->terminer();
         second->surEtat(QStringLiteral("coupee"));
         QCOMPARE(b.session->codeTranscription(), QStringLiteral("inactif"));
+    }
+
+    void rattrapageDUnAppelDiffere()
+    {
+        Banc b;
+        ConfigAppel c;
+        c.aidesTempsReel = false;
+        b.session->demarrer(c);
+        TranscripteurPilote *ecrivain = b.audio.moteurs.last();
+        ecrivain->audio = AudioDiffere{QStringLiteral("x.differe.pcm"), 2, QStringLiteral("fr"), 0};
+        ecrivain->fini(std::nullopt);
+        QVERIFY(b.session->differe());
+        QCOMPARE(b.session->codeTranscription(), QStringLiteral("differe"));
+
+        // What was written is transcribed whole frames at a time.
+        ecrivain->ecrits = 64003;
+        Segment s1;
+        s1.id = QStringLiteral("sd0_1");
+        s1.locuteur = QStringLiteral("prospect");
+        s1.texte = QStringLiteral("Bonjour.");
+        s1.debutMs = 300;
+        b.audio.reponseRattrapage = QList<Segment>{s1};
+        std::optional<std::optional<QString>> echec;
+        b.session->rattraperTranscription([&](std::optional<QString> e) { echec = e; });
+        QCOMPARE(echec, std::optional<std::optional<QString>>(std::optional<QString>()));
+        QCOMPARE(b.audio.plages, (QList<std::pair<qint64, qint64>>{{0, 64000}}));
+        QCOMPARE(b.store.appel(b.session->appelIdTexte())->audioDiffere->octetsTranscrits, 64000);
+
+        // Nothing new: nothing asked.
+        b.session->rattraperTranscription([](std::optional<QString>) {});
+        QCOMPARE(b.audio.plages.size(), 1);
+
+        // A failure is shown, in the default words when the engine has none.
+        ecrivain->ecrits = 96000;
+        b.audio.reponseRattrapage = QString();
+        b.session->rattraperTranscription([&](std::optional<QString> e) { echec = e; });
+        QCOMPARE(b.audio.plages.last(), (std::pair<qint64, qint64>{64000, 96000}));
+        QCOMPARE(*echec, std::optional<QString>(
+                             QStringLiteral("La transcription de ce qui est déjà enregistré a échoué. Réessayez.")));
+        QCOMPARE(b.session->erreurTexte(), **echec);
+
+        // The call's transcript is what was caught up.
+        b.session->terminer();
+        QCOMPARE(b.session->finals().size(), 1);
+        QCOMPARE(b.session->finals().first().id, QStringLiteral("sd0_1"));
+        const Appel a = *b.store.appel(b.session->appelIdTexte());
+        QCOMPARE(a.differe, std::optional<bool>(true));
+        QCOMPARE(a.transcript.size(), 1);
+        QCOMPARE(a.audioDiffere->octetsTranscrits, 64000);
     }
 
     void perteDeLaCapture()

@@ -162,8 +162,14 @@ JSONValeur PayloadLive::construire(const QString &tache, const QString &demande,
     etat.reglages.souffleur.fenetreContexteSec = reglages.fenetreContexteSec;
     etat.reglages.souffleur.antiRepetition = reglages.antiRepetition;
     etat.reglages.souffleur.detection = reglages.detection;
+    // The call and its contact stay in view whatever offer they were filed under.
+    QSet<QString> garder;
+    if (const std::optional<QString> appelId = m_session.appelId())
+        garder.insert(*appelId);
+    if (const std::optional<DescriptionAppelIA> d = m_session.description(); d && d->contactId)
+        garder.insert(*d->contactId);
     m_moteur.chargerEtat(VueEtatMoteur(std::move(etat), m_session.appelGuide()),
-                         m_session.offreDeLAppel().value_or(QString()), false, {});
+                         m_session.offreDeLAppel().value_or(QString()), false, garder);
     JSONValeur payload = moteur::payloadLive(m_moteur, assemblage.objet);
 
     if (assemblage.transcriptCoupe) {
