@@ -39,7 +39,7 @@
     <name>AideLive</name>
     <message>
         <source>Zivel n&apos;a pas pu répondre. Réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zivel couldn&apos;t answer. Try again.</translation>
     </message>
 </context>
 <context>
@@ -572,15 +572,15 @@ Your changes are kept and will be saved at the next chance.</translation>
     <name>CoachingLive</name>
     <message>
         <source>Vous parlez depuis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;ve been talking for %1</translation>
     </message>
     <message>
         <source>Vous parlez %1 % du temps depuis 3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;ve talked %1% of the time over the last 3 min</translation>
     </message>
     <message>
         <source>Aucune question depuis %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>No question for %1 min</translation>
     </message>
 </context>
 <context>
@@ -670,15 +670,15 @@ Your changes are kept and will be saved at the next chance.</translation>
     <name>ConfigAppel</name>
     <message>
         <source>Description d&apos;appel illisible : la clé « %1 » manque ou n&apos;a pas le bon type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable call description: the key “%1” is missing or has the wrong type.</translation>
     </message>
     <message>
         <source>Description d&apos;appel illisible : un objet JSON est attendu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable call description: a JSON object is expected.</translation>
     </message>
     <message>
         <source>Description d&apos;appel illisible : ce n&apos;est pas du JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable call description: this is not JSON.</translation>
     </message>
 </context>
 <context>
@@ -897,21 +897,6 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source> appels</source>
         <translation> calls</translation>
-    </message>
-</context>
-<context>
-    <name>EntreeNotifications</name>
-    <message>
-        <source>Proposez : « %1 »</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pas encore de prochaine étape datée</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Demandez : « %1 »</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1830,33 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>NotificationsAppel</name>
+    <message>
+        <source>Et de votre côté, comment ça se passe aujourd&apos;hui ?</source>
+        <translation>And on your side, how are things going today?</translation>
+    </message>
+    <message>
+        <source>Posez : « %1 »</source>
+        <translation>Ask: “%1”</translation>
+    </message>
+    <message>
+        <source>Passez-lui la parole : « %1 »</source>
+        <translation>Hand over to them: “%1”</translation>
+    </message>
+    <message>
+        <source>Proposez : « %1 »</source>
+        <translation>Suggest: “%1”</translation>
+    </message>
+    <message>
+        <source>Pas encore de prochaine étape datée</source>
+        <translation>No dated next step yet</translation>
+    </message>
+    <message>
+        <source>Demandez : « %1 »</source>
+        <translation>Ask: “%1”</translation>
+    </message>
+</context>
+<context>
     <name>PageAVenir</name>
     <message>
         <source>Cette page arrive dans une prochaine version de Korvalis.</source>
@@ -1878,13 +1890,6 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
-    <name>QuestionOubliee</name>
-    <message>
-        <source>Posez : « %1 »</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>QuestionQuiMarche</name>
     <message>
         <source>Douleur</source>
@@ -1905,6 +1910,45 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Info utile</source>
         <translation>Useful info</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsEtape</name>
+    <message>
+        <source>Quel budget avez-vous prévu pour ce projet ?</source>
+        <translation>What budget have you set aside for this project?</translation>
+    </message>
+    <message>
+        <source>Qui d&apos;autre participe à la décision ?</source>
+        <translation>Who else is involved in the decision?</translation>
+    </message>
+    <message>
+        <source>Pour quand voulez-vous que ce soit en place ?</source>
+        <translation>When do you want this in place?</translation>
+    </message>
+    <message>
+        <source>Comment se passe une décision comme celle-ci chez vous ?</source>
+        <translation>How does a decision like this one get made at your company?</translation>
+    </message>
+    <message>
+        <source>Combien ça vous coûte aujourd&apos;hui, à peu près ?</source>
+        <translation>Roughly, what does it cost you today?</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qui vous pose le plus de problème aujourd&apos;hui ?</source>
+        <translation>What causes you the most trouble today?</translation>
+    </message>
+    <message>
+        <source>Et côté %1, où en êtes-vous ?</source>
+        <translation>And where do you stand on %1?</translation>
+    </message>
+    <message>
+        <source>demain</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
+        <source>On se cale un point %1 à %2 ?</source>
+        <translation>Shall we set up a meeting %1 at %2?</translation>
     </message>
 </context>
 <context>
@@ -1957,7 +2001,7 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <name>RecapFinAppel</name>
     <message>
         <source>Le récap n&apos;a pas pu être préparé. L&apos;analyse complète arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recap couldn&apos;t be prepared. The full analysis is on its way.</translation>
     </message>
 </context>
 <context>
@@ -2237,7 +2281,7 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <name>TextesAppel</name>
     <message>
         <source>Rien de transcrit pour l&apos;instant : personne n&apos;a encore parlé dans l&apos;enregistrement. Réessayez dans un moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing transcribed yet: no one has spoken in the recording so far. Try again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -2481,60 +2525,6 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Gérer les offres…</source>
         <translation>Manage offers…</translation>
-    </message>
-</context>
-<context>
-    <name>questionsEtape</name>
-    <message>
-        <source>Quel budget avez-vous prévu pour ce projet ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qui d&apos;autre participe à la décision ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pour quand voulez-vous que ce soit en place ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comment se passe une décision comme celle-ci chez vous ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Combien ça vous coûte aujourd&apos;hui, à peu près ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qui vous pose le plus de problème aujourd&apos;hui ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Et côté %1, où en êtes-vous ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>demain</source>
-        <translation type="unfinished">tomorrow</translation>
-    </message>
-    <message>
-        <source>On se cale un point %1 à %2 ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>textesNotifications</name>
-    <message>
-        <source>Et de votre côté, comment ça se passe aujourd&apos;hui ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Posez : « %1 »</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Passez-lui la parole : « %1 »</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
