@@ -146,6 +146,12 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
 
 SessionAppel::~SessionAppel()
 {
+    // The AI pieces read the session through the bridge: they go first.
+    m_briefAuto.reset();
+    m_passes.reset();
+    m_recap.reset();
+    m_aides.reset();
+    m_payload.reset();
     m_aiguillage.definirOuvert(false);
     if (m_capture)
         m_capture->arreter();
