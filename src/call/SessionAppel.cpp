@@ -17,6 +17,7 @@
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
 #include "call/guidage/NiveauxAppel.h"
+#include "call/guidage/ResolutionAppel.h"
 #include "engine/OperationsAppel.h"
 
 #include <QCoreApplication>
@@ -213,15 +214,6 @@ double SessionAppel::calculerDureeEcoulee() const
     return std::max(0.0, m_debut->msecsTo(reference) / 1000.0 - m_cumulPause);
 }
 
-QString SessionAppel::resoudreSource(const QString &source, const QString &type)
-{
-    if (source == QLatin1String("demo"))
-        return source;
-    if (type == QLatin1String("telephone") || source == QLatin1String("telephone"))
-        return QStringLiteral("telephone");
-    return QStringLiteral("micro+mac");
-}
-
 void SessionAppel::definirEtatTranscription(const QString &code)
 {
     const QString libelle = libelleTranscription(code);
@@ -308,7 +300,7 @@ void SessionAppel::demarrer(const ConfigAppel &demande)
     }
     ConfigAppel config = demande;
     const Reglages &reglages = m_store.etat().reglages;
-    config.source = resoudreSource(demande.source, demande.type);
+    config.source = resolutionAppel::resoudreSource(demande.source, demande.type);
     const bool reunion = TypeAppel::estReunion(config.type);
     if (!config.aidesTempsReel)
         config.aidesTempsReel = reunion ? reglages.aidesTempsReelReunion : reglages.aidesTempsReelVente;
@@ -331,8 +323,7 @@ void SessionAppel::demarrer(const ConfigAppel &demande)
         const std::optional<TypeAppel> t = TypeAppel::trouver(config.type);
         config.objectif = t ? t->objectif : QString();
     }
-    if (config.methode.isEmpty())
-        config.methode = reglages.methode.isEmpty() ? QStringLiteral("aucune") : reglages.methode;
+    config.methode = resolutionAppel::resoudreMethode(m_store, demande.methode, config);
     if (config.type == QLatin1String("libre") || TypeAppel::estReunion(config.type))
         config.methode = QStringLiteral("aucune");
     if (config.langue.isEmpty())

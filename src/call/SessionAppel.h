@@ -266,8 +266,6 @@ public:
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
-    /// Effective audio source of a requested one.
-    static QString resoudreSource(const QString &source, const QString &type);
 
 Q_SIGNALS:
     /// Every state change, with the previous and the new state.
