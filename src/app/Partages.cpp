@@ -10,6 +10,7 @@
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
+#include "cloud/compte/Compte.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
 #include "app/system/MiseAJourRequise.h"
@@ -97,11 +98,14 @@ Navigation &Partages::navigation()
     return *m_navigation;
 }
 
+ConfigCloud configurationCloud(const Preferences &preferences);
+
 Espaces &Partages::espaces()
 {
     if (!m_espaces) {
         Espaces::Contexte contexte;
         contexte.environnementTest = Espaces::estEnvironnementTest(m_options.environnement.keys());
+        contexte.voisins.configCloudComplete = [this] { return configurationCloud(preferences()).estComplete(); };
         m_espaces = std::make_unique<Espaces>(contexte);
     }
     return *m_espaces;
@@ -300,6 +304,13 @@ Delegue &Partages::delegue()
             return store().appliquerConservation(mois, maintenant);
         };
         s.demarrerMisesAJour = [this] { misesAJour().demarrer(); };
+        s.demarrerCompte = [this] { compte().demarrer(); };
+        s.ouvrirLienAuth = [this](const QUrl &url, std::function<void()> fini) {
+            compte().ouvrirLienAuth(url, [fini](Compte::ResultatLien) {
+                if (fini)
+                    fini();
+            });
+        };
         s.informer = [this](const QString &message) { informer(message); };
         s.sauvegarderMaintenant = [this] { return m_store ? m_store->sauvegarderMaintenant() : QString(); };
         s.avantAffichageFenetre = [this] { arrierePlan().avantAffichageFenetre(); };
@@ -339,7 +350,15 @@ Racine &Partages::racine()
 {
     if (!m_racine) {
         const bool outille = ModesOutilles::actif(m_options.environnement, ModesOutilles::accompagnement());
-        m_racine = std::make_unique<Racine>(navigation(), liens(), Racine::Services(), outille);
+        // The account exists before anything reads the gate, so reading it
+        // never builds anything.
+        compte();
+        Racine::Services s;
+        s.porte = [this] {
+            const ChoixPorte c = choixPorte();
+            return Racine::Porte{c.ecran, c.texte, c.vue};
+        };
+        m_racine = std::make_unique<Racine>(navigation(), liens(), s, outille);
     }
     return *m_racine;
 }
