@@ -122,6 +122,11 @@ Store &Partages::store()
 
 void Partages::brancherStore()
 {
+    // The store's rights and time stamps follow the account.
+    VoisinsStore voisins = m_store->voisins();
+    voisins.compte = [this] { return m_compte ? CompteStore::depuis(m_compte->actuel()) : CompteStore(); };
+    voisins.decalageHorloge = [this] { return m_decalageHorloge; };
+    m_store->definirVoisins(std::move(voisins));
     // A save that fails is told to the user, in a toast.
     m_alerteSauvegarde = std::make_unique<AlerteSauvegarde>(*m_store, *Toasts::partage());
 }

@@ -157,5 +157,6 @@ private:
     // The account goes first: it holds the registry, the store and the preferences.
     std::shared_ptr<SynchroCompte> m_synchro;
     std::unique_ptr<Compte> m_compte;
-    QString m_dernierePorte;
+    /// The backend's clock minus ours, in seconds, as the account measured it.
+    double m_decalageHorloge = 0;
 };

@@ -58,6 +58,7 @@ Compte &Partages::compte()
         v.store = [this] { return m_store.get(); };
         v.preferences = &preferences();
         v.langueInterface = [] { return LangueApp::code(); };
+        v.poserDecalageHorloge = [this](double d) { m_decalageHorloge = d; };
         v.toast = [](const QString &message, int genre, double secondes) {
             Toasts::partage()->afficherMessage(message, genre, secondes);
         };
