@@ -11,6 +11,7 @@
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
 #include "cloud/compte/Compte.h"
+#include "cloud/compte/IdentiteCompte.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
 #include "app/system/MiseAJourRequise.h"
@@ -292,6 +293,8 @@ Delegue &Partages::delegue()
         s.creerStore = [this] {
             Store &etat = store();
             racine().definirStore(&etat);
+            // The salesperson's identity comes from the account once the state is there.
+            IdentiteCompte::completerCommercial(compte(), etat);
             // Undo of ecosystem edits: toasts with "Annuler" and Ctrl+Z.
             m_annulationEcosysteme = std::make_unique<AnnulationEcosysteme>(etat, *Toasts::partage());
             ArrierePlan &arriere = arrierePlan();
@@ -359,6 +362,19 @@ Racine &Partages::racine()
         // never builds anything.
         compte();
         Racine::Services s;
+        s.completerCommercialDepuisCompte = [this] {
+            if (m_store)
+                IdentiteCompte::completerCommercial(compte(), *m_store);
+        };
+        s.entrepriseVide = [this] { return m_store && IdentiteCompte::profilEntrepriseVide(*m_store); };
+        s.appliquerDecision = [this](DecisionOnboarding decision) {
+            if (!m_store || decision == DecisionOnboarding::Aucune)
+                return;
+            if (decision == DecisionOnboarding::Passer)
+                IdentiteCompte::completerCommercial(compte(), *m_store);
+            const bool onboarde = decision == DecisionOnboarding::Passer;
+            m_store->modifier([onboarde](Etat &etat) { etat.reglages.onboarde = onboarde; });
+        };
         s.porte = [this] {
             const ChoixPorte c = choixPorte();
             return Racine::Porte{c.ecran, c.texte, c.vue};

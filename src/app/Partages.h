@@ -159,4 +159,6 @@ private:
     std::unique_ptr<Compte> m_compte;
     /// The backend's clock minus ours, in seconds, as the account measured it.
     double m_decalageHorloge = 0;
+    /// The account record whose identity the salesperson was last completed from.
+    QString m_idCommercial;
 };

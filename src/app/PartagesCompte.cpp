@@ -10,6 +10,7 @@
 #include "cloud/compte/Compte.h"
 #include "cloud/compte/ConnectiviteQt.h"
 #include "cloud/compte/EcranPorte.h"
+#include "cloud/compte/IdentiteCompte.h"
 #include "ground/LangueApp.h"
 #include "ground/Preferences.h"
 #include "store/Store.h"
@@ -88,6 +89,12 @@ Compte &Partages::compte()
 void Partages::suivreCompte()
 {
     const auto publier = [this] {
+        // A new account record fills the salesperson's empty identity.
+        const QString id = m_compte->infos() ? m_compte->infos()->compte.id : QString();
+        if (m_store && id != m_idCommercial) {
+            m_idCommercial = id;
+            IdentiteCompte::completerCommercial(*m_compte, *m_store);
+        }
         liens().definirCompte(LiensServices::Compte::depuis(m_compte->actuel(),
                                                             espaces().persistant()
                                                                 || !espaces().registre().espaces.isEmpty()));
