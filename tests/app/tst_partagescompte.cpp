@@ -24,8 +24,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         kvtest::preparerEnvironnement();
-        // The settings file of this run lies in the test's own folder.
-        qputenv("XDG_CONFIG_HOME", maison.fichier(QStringLiteral("config")).toUtf8());
         // No secret service is reachable: the sessions stay in memory and the
         // user's own keyring is never touched.
         qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + maison.fichier(QStringLiteral("aucun-bus"))).toUtf8());
@@ -34,6 +32,7 @@ private Q_SLOTS:
     void sansAdresseModeLocal()
     {
         Partages p;
+        retirerAdresse(p);
         p.installerStore(std::make_unique<Store>());
         p.racine().definirStore(&p.store());
         QVERIFY(p.compte().modeLocal());
@@ -78,6 +77,14 @@ private Q_SLOTS:
         QTRY_VERIFY(fini);
         QCOMPARE(p.racine().porte(), QStringLiteral("connexion"));
         QVERIFY(!p.liens().compte().connecte);
+        retirerAdresse(p);
+    }
+
+private:
+    static void retirerAdresse(Partages &p)
+    {
+        p.preferences().retirer(QStringLiteral("KVSupabaseURL"));
+        p.preferences().retirer(QStringLiteral("KVSupabaseAnonKey"));
     }
 };
 
