@@ -118,8 +118,10 @@ std::unique_ptr<CaptureAppel> AudioAppelReel::creerCapture()
     return std::make_unique<CaptureReelle>(m_options.sources);
 }
 
-std::unique_ptr<TranscripteurAppel> AudioAppelReel::creerMoteur(const QString &appelId)
+std::unique_ptr<TranscripteurAppel> AudioAppelReel::creerMoteur(const QString &appelId, bool avecSecours)
 {
+    if (!avecSecours)
+        return std::make_unique<TranscripteurReel>(m_options.creerDirect(), nullptr, QString());
     auto secours = std::make_unique<SecoursTranscription>(m_options.creerDirect(), chemin(appelId));
     SecoursTranscription *brut = secours.get();
     auto t = std::make_unique<TranscripteurReel>(std::move(secours), brut, QString());

@@ -37,7 +37,7 @@ public:
     bool microAutorise() override { return m_options.microAutorise(); }
     bool ecranAutorise() override { return m_options.ecranAutorise(); }
     std::unique_ptr<CaptureAppel> creerCapture() override;
-    std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &appelId) override;
+    std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &appelId, bool avecSecours) override;
     std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &appelId) override;
     QString moteur() const override { return m_options.moteur(); }
     void transcrireApres(const QString &appelId, const AudioDiffere &audio, qint64 debut, qint64 fin,

@@ -74,9 +74,11 @@ public:
     virtual bool microAutorise() = 0;
     virtual bool ecranAutorise() = 0;
     virtual std::unique_ptr<CaptureAppel> creerCapture() = 0;
-    /// The live engine of the call `appelId`; a cut engine keeps the audio of
-    /// the gap for after the call.
-    virtual std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &appelId) = 0;
+    /// The live engine of the call `appelId`. With `secours`, a cut engine
+    /// keeps the audio of the gap in the call's file for after the call; an
+    /// engine reconnected during the call has none, so that a second cut
+    /// never writes over the first gap.
+    virtual std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &appelId, bool secours) = 0;
     /// The writer of the audio of a call transcribed after the call.
     virtual std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &appelId) = 0;
     /// "deepgram" or "soniox": the engine in force.

@@ -475,7 +475,7 @@ void SessionAppel::demarrerAudio(const ConfigAppel &config,
     const QString id = Store::nouvelIdentifiant(QStringLiteral("ap"));
     std::shared_ptr<TranscripteurAppel> moteur =
         m_differe ? std::shared_ptr<TranscripteurAppel>(m_audio->creerDiffere(id))
-                  : std::shared_ptr<TranscripteurAppel>(m_audio->creerMoteur(id));
+                  : std::shared_ptr<TranscripteurAppel>(m_audio->creerMoteur(id, true));
     const bool differe = m_differe;
     moteur->surErreur = [moi, g](const QString &texte) {
         if (moi && moi->m_generation == g && moi->estActif())
@@ -581,7 +581,8 @@ void SessionAppel::relancerTranscription(std::function<void(bool)> fini)
     const qint64 g = m_generation;
     definirEtatTranscription(QStringLiteral("connexion"));
     m_decalageMs = maintenantMs();
-    std::shared_ptr<TranscripteurAppel> moteur(m_audio->creerMoteur(m_appelId.value_or(QString())));
+    // Without a back-up of its own: the first gap's file stays as it is.
+    std::shared_ptr<TranscripteurAppel> moteur(m_audio->creerMoteur(m_appelId.value_or(QString()), false));
     QPointer<SessionAppel> moi(this);
     moteur->demarrer(
         m_config ? m_config->langue : QStringLiteral("fr"), m_canaux,

@@ -78,13 +78,14 @@ public:
         capture = c.get();
         return c;
     }
-    std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &) override
+    std::unique_ptr<TranscripteurAppel> creerMoteur(const QString &, bool secours) override
     {
+        secoursDemandes.append(secours);
         auto t = std::make_unique<TranscripteurPilote>();
         moteurs.append(t.get());
         return t;
     }
-    std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &id) override { return creerMoteur(id); }
+    std::unique_ptr<TranscripteurAppel> creerDiffere(const QString &id) override { return creerMoteur(id, false); }
     QString moteur() const override { return QStringLiteral("deepgram"); }
     void transcrireApres(const QString &, const AudioDiffere &, qint64 debut, qint64 fin, FinRattrapage fini) override
     {
@@ -96,6 +97,7 @@ public:
     std::variant<QList<Segment>, QString> reponseRattrapage = QList<Segment>();
 
     std::optional<QString> echecCapture;
+    QList<bool> secoursDemandes;
     CapturePilotee *capture = nullptr;
     QList<TranscripteurPilote *> moteurs;
 };
@@ -538,6 +540,9 @@ private Q_SLOTS:
         b.session->relancerTranscription([&](bool ok) { relance = ok; });
         TranscripteurPilote *second = b.audio.moteurs.last();
         QVERIFY(second != premier);
+        // The first engine keeps a gap's audio; the reconnected one does not,
+        // so that it never writes over that gap.
+        QCOMPARE(b.audio.secoursDemandes, (QList<bool>{true, false}));
         second->fini(std::nullopt);
         QCOMPARE(relance, std::optional<bool>(true));
         QVERIFY(!b.session->erreur());
