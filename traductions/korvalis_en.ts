@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AideLive</name>
+    <message>
+        <source>Zivel n&apos;a pas pu répondre. Réessayez.</source>
+        <translation>Zivel couldn&apos;t answer. Try again.</translation>
+    </message>
+</context>
+<context>
     <name>AlerteMiseAJour</name>
     <message>
         <source>La version %1 est prête</source>
@@ -576,6 +583,21 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
 </context>
 <context>
+    <name>CoachingLive</name>
+    <message>
+        <source>Vous parlez depuis %1</source>
+        <translation>You&apos;ve been talking for %1</translation>
+    </message>
+    <message>
+        <source>Vous parlez %1 % du temps depuis 3 min</source>
+        <translation>You&apos;ve talked %1% of the time over the last 3 min</translation>
+    </message>
+    <message>
+        <source>Aucune question depuis %1 min</source>
+        <translation>No question for %1 min</translation>
+    </message>
+</context>
+<context>
     <name>CodeDoubleAuthVue</name>
     <message>
         <source>Code de vérification</source>
@@ -698,6 +720,21 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Ce compte est celui de l&apos;espace « %1 ». Pour votre propre espace, utilisez une autre adresse email.</source>
         <translation>This account belongs to the “%1” workspace. For a workspace of your own, use another email address.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigAppel</name>
+    <message>
+        <source>Description d&apos;appel illisible : la clé « %1 » manque ou n&apos;a pas le bon type.</source>
+        <translation>Unreadable call description: the key “%1” is missing or has the wrong type.</translation>
+    </message>
+    <message>
+        <source>Description d&apos;appel illisible : un objet JSON est attendu.</source>
+        <translation>Unreadable call description: a JSON object is expected.</translation>
+    </message>
+    <message>
+        <source>Description d&apos;appel illisible : ce n&apos;est pas du JSON.</source>
+        <translation>Unreadable call description: this is not JSON.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1911,33 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>NotificationsAppel</name>
+    <message>
+        <source>Et de votre côté, comment ça se passe aujourd&apos;hui ?</source>
+        <translation>And on your side, how are things going today?</translation>
+    </message>
+    <message>
+        <source>Posez : « %1 »</source>
+        <translation>Ask: “%1”</translation>
+    </message>
+    <message>
+        <source>Passez-lui la parole : « %1 »</source>
+        <translation>Hand over to them: “%1”</translation>
+    </message>
+    <message>
+        <source>Proposez : « %1 »</source>
+        <translation>Suggest: “%1”</translation>
+    </message>
+    <message>
+        <source>Pas encore de prochaine étape datée</source>
+        <translation>No dated next step yet</translation>
+    </message>
+    <message>
+        <source>Demandez : « %1 »</source>
+        <translation>Ask: “%1”</translation>
+    </message>
+</context>
+<context>
     <name>PageAVenir</name>
     <message>
         <source>Cette page arrive dans une prochaine version de Korvalis.</source>
@@ -1937,6 +2001,45 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>QuestionsEtape</name>
+    <message>
+        <source>Quel budget avez-vous prévu pour ce projet ?</source>
+        <translation>What budget have you set aside for this project?</translation>
+    </message>
+    <message>
+        <source>Qui d&apos;autre participe à la décision ?</source>
+        <translation>Who else is involved in the decision?</translation>
+    </message>
+    <message>
+        <source>Pour quand voulez-vous que ce soit en place ?</source>
+        <translation>When do you want this in place?</translation>
+    </message>
+    <message>
+        <source>Comment se passe une décision comme celle-ci chez vous ?</source>
+        <translation>How does a decision like this one get made at your company?</translation>
+    </message>
+    <message>
+        <source>Combien ça vous coûte aujourd&apos;hui, à peu près ?</source>
+        <translation>Roughly, what does it cost you today?</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qui vous pose le plus de problème aujourd&apos;hui ?</source>
+        <translation>What causes you the most trouble today?</translation>
+    </message>
+    <message>
+        <source>Et côté %1, où en êtes-vous ?</source>
+        <translation>And where do you stand on %1?</translation>
+    </message>
+    <message>
+        <source>demain</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
+        <source>On se cale un point %1 à %2 ?</source>
+        <translation>Shall we set up a meeting %1 at %2?</translation>
+    </message>
+</context>
+<context>
     <name>Racine</name>
     <message>
         <source>Ouverture de votre espace…</source>
@@ -1980,6 +2083,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Contrôle du rangement en échec : les données sont restées à leur place.</source>
         <translation>The move check failed: the data stayed where it was.</translation>
+    </message>
+</context>
+<context>
+    <name>RecapFinAppel</name>
+    <message>
+        <source>Le récap n&apos;a pas pu être préparé. L&apos;analyse complète arrive.</source>
+        <translation>The recap couldn&apos;t be prepared. The full analysis is on its way.</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +2163,85 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Aucun programme n&apos;a pu ouvrir le lien « %1 ».</source>
         <translation>No program could open the link “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionAppel</name>
+    <message>
+        <source>Connexion à la transcription…</source>
+        <translation>Connecting the transcription…</translation>
+    </message>
+    <message>
+        <source>Transcription en direct</source>
+        <translation>Live transcription</translation>
+    </message>
+    <message>
+        <source>Reconnexion de la transcription…</source>
+        <translation>Reconnecting the transcription…</translation>
+    </message>
+    <message>
+        <source>Transcription coupée</source>
+        <translation>Transcription cut off</translation>
+    </message>
+    <message>
+        <source>Appel simulé</source>
+        <translation>Simulated call</translation>
+    </message>
+    <message>
+        <source>Appel simulé terminé</source>
+        <translation>Simulated call finished</translation>
+    </message>
+    <message>
+        <source>Enregistré sur ce Mac, transcrit après l&apos;appel</source>
+        <translation>Recorded on this Mac, transcribed after the call</translation>
+    </message>
+    <message>
+        <source>Appel d&apos;entraînement : la voix du prospect vient de la vidéo</source>
+        <translation>Practice call: the prospect&apos;s voice comes from the video</translation>
+    </message>
+    <message>
+        <source>Un appel est déjà en cours. Terminez-le avant d&apos;en lancer un autre.</source>
+        <translation>A call is already in progress. End it before starting another one.</translation>
+    </message>
+    <message>
+        <source>Autorisez le micro et l&apos;enregistrement de l&apos;écran et de l&apos;audio du système avant l&apos;appel : « Prêt pour l&apos;appel » vous guide.</source>
+        <translation>Allow the microphone and screen and system audio recording before the call: “Ready for the call” guides you.</translation>
+    </message>
+    <message>
+        <source>L&apos;appel n&apos;a pas pu démarrer. Réessayez.</source>
+        <translation>The call could not start. Try again.</translation>
+    </message>
+    <message>
+        <source>La transcription est coupée. L&apos;appel continue : vérifiez votre connexion, puis relancez la transcription.</source>
+        <translation>The transcription is cut off. The call goes on: check your connection, then restart the transcription.</translation>
+    </message>
+    <message>
+        <source>La transcription n&apos;a pas pu redémarrer.</source>
+        <translation>The transcription could not restart.</translation>
+    </message>
+    <message>
+        <source>Le son du Mac n&apos;est plus capté : la voix du prospect manque. Terminez l&apos;appel ou relancez-le.</source>
+        <translation>The Mac&apos;s sound is no longer captured: the prospect&apos;s voice is missing. End the call or restart it.</translation>
+    </message>
+    <message>
+        <source>Le micro est coupé : votre voix n&apos;est plus captée. Vérifiez votre micro.</source>
+        <translation>The microphone is cut off: your voice is no longer captured. Check your microphone.</translation>
+    </message>
+    <message>
+        <source>La transcription de ce qui est déjà enregistré a échoué. Réessayez.</source>
+        <translation>Transcribing what is already recorded failed. Try again.</translation>
+    </message>
+    <message>
+        <source>Notes de l&apos;appel du </source>
+        <translation>Notes of the call of </translation>
+    </message>
+    <message>
+        <source>L&apos;appel n&apos;a pas pu être enregistré sur ce Mac : %1 Laissez l&apos;application ouverte, il sera réessayé à la prochaine modification.</source>
+        <translation>The call could not be saved on this Mac: %1 Keep the application open, it will be tried again at the next change.</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué.</source>
+        <translation>the write failed.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2370,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Test arrêté.</source>
         <translation>Test stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>TextesAppel</name>
+    <message>
+        <source>Rien de transcrit pour l&apos;instant : personne n&apos;a encore parlé dans l&apos;enregistrement. Réessayez dans un moment.</source>
+        <translation>Nothing transcribed yet: no one has spoken in the recording so far. Try again in a moment.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,13 @@
 #include "call/aide/BriefAutoAppel.h"
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
+#include "call/guidage/NiveauxAppel.h"
+#include "call/guidage/ResolutionAppel.h"
 #include "engine/OperationsAppel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,12 @@ SessionAppel::SessionAppel(Store &store, Preferences &preferences, Planificateur
 
 SessionAppel::~SessionAppel()
 {
+    // The AI pieces read the session through the bridge: they go first.
+    m_briefAuto.reset();
+    m_passes.reset();
+    m_recap.reset();
+    m_aides.reset();
+    m_payload.reset();
     m_aiguillage.definirOuvert(false);
     if (m_capture)
         m_capture->arreter();
@@ -203,15 +212,6 @@ double SessionAppel::calculerDureeEcoulee() const
     }
     const QDateTime reference = m_debutPause ? *m_debutPause : m_maintenant();
     return std::max(0.0, m_debut->msecsTo(reference) / 1000.0 - m_cumulPause);
-}
-
-QString SessionAppel::resoudreSource(const QString &source, const QString &type)
-{
-    if (source == QLatin1String("demo"))
-        return source;
-    if (type == QLatin1String("telephone") || source == QLatin1String("telephone"))
-        return QStringLiteral("telephone");
-    return QStringLiteral("micro+mac");
 }
 
 void SessionAppel::definirEtatTranscription(const QString &code)
@@ -300,7 +300,7 @@ void SessionAppel::demarrer(const ConfigAppel &demande)
     }
     ConfigAppel config = demande;
     const Reglages &reglages = m_store.etat().reglages;
-    config.source = resoudreSource(demande.source, demande.type);
+    config.source = resolutionAppel::resoudreSource(demande.source, demande.type);
     const bool reunion = TypeAppel::estReunion(config.type);
     if (!config.aidesTempsReel)
         config.aidesTempsReel = reunion ? reglages.aidesTempsReelReunion : reglages.aidesTempsReelVente;
@@ -323,8 +323,7 @@ void SessionAppel::demarrer(const ConfigAppel &demande)
         const std::optional<TypeAppel> t = TypeAppel::trouver(config.type);
         config.objectif = t ? t->objectif : QString();
     }
-    if (config.methode.isEmpty())
-        config.methode = reglages.methode.isEmpty() ? QStringLiteral("aucune") : reglages.methode;
+    config.methode = resolutionAppel::resoudreMethode(m_store, demande.methode, config);
     if (config.type == QLatin1String("libre") || TypeAppel::estReunion(config.type))
         config.methode = QStringLiteral("aucune");
     if (config.langue.isEmpty())
@@ -693,9 +692,25 @@ void SessionAppel::niveaux(qint64 g)
 {
     if (g != m_generation || !estActif())
         return;
-    if (m_capture && m_etat == EtatSession::EnCours) {
-        const auto [vous, prospect] = m_capture->niveaux();
-        m_vumetres->definir(vous, prospect);
+    if (m_etat == EtatSession::EnCours) {
+        float vous = 0, prospect = 0;
+        if (m_capture) {
+            std::tie(vous, prospect) = m_capture->niveaux();
+        } else {
+            // A call without capture (the demo) shows lively meters while a
+            // voice speaks.
+            const QDateTime maintenant = m_maintenant();
+            auto activite = [&](const QString &voix) -> std::optional<QDateTime> {
+                const auto it = m_tr.activite.constFind(voix);
+                return it == m_tr.activite.constEnd() ? std::nullopt : std::optional<QDateTime>(*it);
+            };
+            vous = niveauxAppel::niveauSimule(activite(QStringLiteral("vous")), maintenant,
+                                              QRandomGenerator::global()->generateDouble());
+            prospect = niveauxAppel::niveauSimule(activite(QStringLiteral("prospect")), maintenant,
+                                                  QRandomGenerator::global()->generateDouble());
+        }
+        m_vumetres->definir(niveauxAppel::lisserNiveau(m_vumetres->vous(), vous),
+                            niveauxAppel::lisserNiveau(m_vumetres->prospect(), prospect));
     }
     traiterReponseAutoEnAttente(std::nullopt);
     const quint64 jeton = m_jetonMinuteurs;

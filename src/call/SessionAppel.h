@@ -24,6 +24,7 @@
 #include "model/ScenarioDemo.h"
 #include "model/call/ConfigAppel.h"
 #include "model/call/SegmentLive.h"
+#include "model/call/PropositionQualification.h"
 #include "model/call/SyntheseFin.h"
 #include "model/call/NotificationsAppel.h"
 #include "model/method/FrameworkVente.h"
@@ -93,19 +94,6 @@ Q_SIGNALS:
 private:
     float m_vous = 0;
     float m_prospect = 0;
-};
-
-/// An answer heard in the call, proposed for the contact sheet.
-struct PropositionQualification
-{
-    QString id;
-    QString champ;
-    QString valeur;
-    QString extrait;
-    qint64 tMs = 0;
-    QString item;
-    QString nomItem;
-    bool operator==(const PropositionQualification &) const = default;
 };
 
 class SessionAppel : public QObject
@@ -219,7 +207,7 @@ public:
 
     // ---- Operations ----
     /// Starts a call; never fails towards the caller: watch `etat`, `erreur`.
-    Q_INVOKABLE void demarrer(const ConfigAppel &config);
+    void demarrer(const ConfigAppel &config);
     /// Ends the call; `fini` gets the identifier of the call ended (none when
     /// a connection was abandoned).
     void terminer(std::function<void(const std::optional<QString> &)> fini = {});
@@ -278,8 +266,6 @@ public:
     /// The comparison form of a transcript text: case and accents folded,
     /// typographic apostrophes straightened, white space collapsed.
     static QString normaliserTexteComparaison(const QString &texte);
-    /// Effective audio source of a requested one.
-    static QString resoudreSource(const QString &source, const QString &type);
 
 Q_SIGNALS:
     /// Every state change, with the previous and the new state.

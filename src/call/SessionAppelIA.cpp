@@ -9,6 +9,7 @@
 #include "call/aide/PassesSuivi.h"
 #include "call/guidage/FluxNotifications.h"
 #include "call/guidage/TextesAppel.h"
+#include "call/guidage/NiveauxAppel.h"
 #include "call/aide/PayloadLive.h"
 #include "call/aide/RecapFinAppel.h"
 #include "engine/EntreesCatalogue.h"
@@ -346,7 +347,7 @@ void SessionAppel::seconde(qint64 g)
         return;
     // Coaching and prompts follow a conversation: not a meeting, nor a call
     // transcribed afterwards.
-    if (!typeReunion() && !m_differe) {
+    if (!niveauxAppel::sauterCoaching(m_config ? std::optional<QString>(m_config->type) : std::nullopt, m_differe)) {
         actualiserNotifications();
         if (m_passes)
             m_passes->planifier(monotoneMs());

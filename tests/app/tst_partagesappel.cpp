@@ -5,12 +5,11 @@
 #include "app/LiensServices.h"
 #include "app/Partages.h"
 #include "call/SessionAppel.h"
+#include "call/aide/AidesEnAppel.h"
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstPartagesAppel : public QObject
@@ -20,10 +19,8 @@ class TstPartagesAppel : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The session writes a preference: into the test's own folders.
         kvtest::preparerEnvironnement();
-        // The session writes a preference: never into the user's.
-        QVERIFY(m_reglages.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_reglages.path());
     }
 
     void sessionPartageeEtSuivieParLeShell()
@@ -66,8 +63,38 @@ private Q_SLOTS:
         QCOMPARE(partages.store().appel(session.appelIdTexte())->statut, QStringLiteral("analyse_en_cours"));
     }
 
-private:
-    QTemporaryDir m_reglages;
+    void appelDemoAideEtRecapDeDemonstration()
+    {
+        // Without an account or a key, the AI answers in demo mode: the
+        // demo call's price objection gets its automatic help, the help is
+        // kept with the call, and the end-of-call recap is written.
+        Partages partages;
+        auto store = std::make_unique<Store>();
+        store->remplacerEtat(kvtest::etatDemo());
+        partages.installerStore(std::move(store));
+        SessionAppel &session = partages.sessionAppel();
+        session.avecRaccourcis = false;
+        session.vitesseDemo = 40;
+        ConfigAppel c;
+        c.source = QStringLiteral("demo");
+        session.demarrer(c);
+        QTRY_COMPARE_WITH_TIMEOUT(session.codeTranscription(), QStringLiteral("demo_fini"), 20000);
+        QVERIFY(!session.detections().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(session.aides()->aides().cbegin(), session.aides()->aides().cend(),
+                                             [](const AideLive &a) {
+                                                 return a.tache == QLatin1String("objection") && a.automatique
+                                                        && a.statut == AideLive::Statut::Ok;
+                                             }),
+                                 15000);
+        session.terminer();
+        const Appel a = *partages.store().appel(session.appelIdTexte());
+        QVERIFY(!a.aides.isEmpty());
+        QCOMPARE(a.aides.first().tache, QStringLiteral("objection"));
+        QVERIFY(session.syntheseFin().has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!session.syntheseFin()->enCours, 15000);
+        QVERIFY(session.syntheseFin()->recap.has_value());
+        QVERIFY(!session.syntheseFin()->objections.isEmpty());
+    }
 };
 
 QTEST_MAIN(TstPartagesAppel)

@@ -399,6 +399,50 @@ private Q_SLOTS:
         QCOMPARE(memoire->appelId, std::optional<QString>(b.session->appelIdTexte()));
     }
 
+    void derniersMotsDuProspect()
+    {
+        Banc b;
+        b.appelDemo();
+        auto dit = [&](const QString &qui, const QString &texte, bool final, qint64 debut, std::optional<qint64> voix = {}) {
+            b.session->recevoirSegment({qui, texte, final, debut, debut + 500, voix});
+        };
+        QCOMPARE(b.session->texteDernierProspect(), QString());
+        dit(QStringLiteral("prospect"), QStringLiteral("C'est trop"), true, 1000);
+        dit(QStringLiteral("prospect"), QStringLiteral("cher   pour nous."), true, 2000);
+        // A run of the same voice reads as one, white space collapsed.
+        QCOMPARE(b.session->texteDernierProspect(), QStringLiteral("C'est trop cher pour nous."));
+        // The words being spoken continue it.
+        dit(QStringLiteral("prospect"), QStringLiteral("vraiment"), false, 3000);
+        QCOMPARE(b.session->texteDernierProspect(), QStringLiteral("C'est trop cher pour nous. vraiment"));
+        // After the salesperson spoke, the prospect's new words count once
+        // they are more than two.
+        dit(QStringLiteral("vous"), QStringLiteral("Je comprends."), true, 4000);
+        dit(QStringLiteral("prospect"), QStringLiteral("Et donc"), false, 5000);
+        QCOMPARE(b.session->texteDernierProspect(), QStringLiteral("C'est trop cher pour nous."));
+        dit(QStringLiteral("prospect"), QStringLiteral("Et donc on attend"), false, 5000);
+        QCOMPARE(b.session->texteDernierProspect(), QStringLiteral("Et donc on attend"));
+        // At most the last 60 words.
+        QStringList mots;
+        for (int i = 0; i < 70; ++i)
+            mots << QStringLiteral("m%1").arg(i);
+        dit(QStringLiteral("prospect"), mots.join(u' '), true, 6000);
+        QCOMPARE(b.session->texteDernierProspect(), QStringLiteral("…") + mots.mid(10).join(u' '));
+    }
+
+    void registreChoisiSansContact()
+    {
+        Banc b;
+        b.session->scenarioProchain = ScenarioDemo();
+        ConfigAppel c;
+        c.source = QStringLiteral("demo");
+        c.contactId = QStringLiteral("ct_inconnu");
+        b.session->demarrer(c);
+        b.session->choisirRegistre(QStringLiteral("tu"));
+        QCOMPARE(*b.session->registre().valeur, QStringLiteral("tu"));
+        b.session->choisirRegistre(QStringLiteral("n'importe"));
+        QCOMPARE(*b.session->registre().valeur, QStringLiteral("vous"));
+    }
+
     void scenarioAuNomDuContact()
     {
         Banc b;

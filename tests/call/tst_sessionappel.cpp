@@ -119,6 +119,9 @@ private Q_SLOTS:
         const ScenarioDemo demo = b.store.moteur().appelerEnregistrement<ScenarioDemo>(QStringLiteral("scenarioDemo"));
         QCOMPARE(b.session->config()->contactId, demo.contactId);
 
+        b.avancer(5s);
+        // The meters move while the demo's voices speak.
+        QVERIFY(b.session->vumetres()->vous() > 0 || b.session->vumetres()->prospect() > 0);
         b.avancer(10min);
         QCOMPARE(b.session->codeTranscription(), QStringLiteral("demo_fini"));
         QCOMPARE(b.session->etatTranscription(), QStringLiteral("Appel simulé terminé"));

@@ -12,11 +12,6 @@ namespace questionsEtape {
 
 namespace {
 
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("QuestionsEtape", texte);
-}
-
 bool contientUn(const QString &cle, std::initializer_list<const char *> mots)
 {
     return std::any_of(mots.begin(), mots.end(), [&](const char *m) { return cle.contains(QLatin1String(m)); });
@@ -87,21 +82,21 @@ QString questionSuggeree(const ItemQualification &item)
     const QString nom = item.nom.trimmed();
     const QString cle = texteMethode::cleComparaison(item.champ.isEmpty() ? nom : item.champ);
     if (contientUn(cle, {"budget"}))
-        return tr("Quel budget avez-vous prévu pour ce projet ?");
+        return QCoreApplication::translate("QuestionsEtape", "Quel budget avez-vous prévu pour ce projet ?");
     const bool processus = contientUn(cle, {"processus", "critere", "process", "criteria"});
     if (!processus && contientUn(cle, {"decideur", "autorite", "acheteur", "signe", "decision maker", "authority", "buyer"}))
-        return tr("Qui d'autre participe à la décision ?");
+        return QCoreApplication::translate("QuestionsEtape", "Qui d'autre participe à la décision ?");
     if (contientUn(cle, {"echeance", "delai", "timing", "declencheur", "date", "timeline", "deadline", "trigger"}))
-        return tr("Pour quand voulez-vous que ce soit en place ?");
+        return QCoreApplication::translate("QuestionsEtape", "Pour quand voulez-vous que ce soit en place ?");
     if (processus)
-        return tr("Comment se passe une décision comme celle-ci chez vous ?");
+        return QCoreApplication::translate("QuestionsEtape", "Comment se passe une décision comme celle-ci chez vous ?");
     if (contientUn(cle, {"metrique", "impact", "cout", "metric", "cost"}))
-        return tr("Combien ça vous coûte aujourd'hui, à peu près ?");
+        return QCoreApplication::translate("QuestionsEtape", "Combien ça vous coûte aujourd'hui, à peu près ?");
     if (contientUn(cle, {"besoin", "douleur", "probleme", "defi", "situation", "priorite", "need", "pain", "problem",
                          "challenge", "priority"}))
-        return tr("Qu'est-ce qui vous pose le plus de problème aujourd'hui ?");
+        return QCoreApplication::translate("QuestionsEtape", "Qu'est-ce qui vous pose le plus de problème aujourd'hui ?");
     if (!nom.isEmpty())
-        return tr("Et côté %1, où en êtes-vous ?").arg(baisserInitiale(nom));
+        return QCoreApplication::translate("QuestionsEtape", "Et côté %1, où en êtes-vous ?").arg(baisserInitiale(nom));
     return textesNotifications::questionOuverteParDefaut();
 }
 
@@ -117,7 +112,7 @@ QString proposerCreneau(const QDateTime &maintenant, const QList<Qt::DayOfWeek> 
     }
     QString libelleJour;
     if (!weekEndSaute)
-        libelleJour = tr("demain");
+        libelleJour = QCoreApplication::translate("QuestionsEtape", "demain");
     else if (anglais)
         libelleJour = QStringLiteral("on ") + QLocale(QLocale::English, QLocale::UnitedStates).toString(jour, QStringLiteral("dddd"));
     else
@@ -136,7 +131,7 @@ QString proposerCreneau(const QDateTime &maintenant, const QList<Qt::DayOfWeek> 
         libelleHeure = QStringLiteral("%1 pm").arg(heure - 12);
     else
         libelleHeure = QStringLiteral("%1 am").arg(heure);
-    return tr("On se cale un point %1 à %2 ?").arg(libelleJour, libelleHeure);
+    return QCoreApplication::translate("QuestionsEtape", "On se cale un point %1 à %2 ?").arg(libelleJour, libelleHeure);
 }
 
 QString proposerCreneau(const QDateTime &maintenant)

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("NotificationsAppel", texte);
-}
-
 // The article phrase of the usual qualification items, under their
 // comparison key.
 const QHash<QString, QString> &libellesItemsQualification()
@@ -77,7 +72,7 @@ bool interfaceAnglaise()
 
 QString questionOuverteParDefaut()
 {
-    return tr("Et de votre côté, comment ça se passe aujourd'hui ?");
+    return QCoreApplication::translate("NotificationsAppel", "Et de votre côté, comment ça se passe aujourd'hui ?");
 }
 
 QString texteRelanceParole(NotificationAppel::Genre genre, const QString &question)
@@ -86,8 +81,8 @@ QString texteRelanceParole(NotificationAppel::Genre genre, const QString &questi
     if (q.isEmpty())
         q = questionOuverteParDefaut();
     if (genre == NotificationAppel::Genre::SansQuestion)
-        return tr("Posez : « %1 »").arg(q);
-    return tr("Passez-lui la parole : « %1 »").arg(q);
+        return QCoreApplication::translate("NotificationsAppel", "Posez : « %1 »").arg(q);
+    return QCoreApplication::translate("NotificationsAppel", "Passez-lui la parole : « %1 »").arg(q);
 }
 
 QString joindreAvecConjonction(const QStringList &elements, const QString &conjonction)
@@ -152,7 +147,7 @@ QString texteQualificationManquante(const QStringList &noms, bool anglais)
 
 QString QuestionOubliee::texteGuide() const
 {
-    return tr("Posez : « %1 »").arg(question.trimmed());
+    return QCoreApplication::translate("NotificationsAppel", "Posez : « %1 »").arg(question.trimmed());
 }
 
 QString QuestionOubliee::texteRappel() const
@@ -258,8 +253,8 @@ QList<NotificationAppel> EntreeNotifications::listerCandidates() const
         }
     }
     if (reglages.prochaineEtape && prochaineEtapeSeuilMs && now >= *prochaineEtapeSeuilMs && !prochaineEtapeDatee) {
-        const QString texte = guide && !creneau.isEmpty() ? tr("Proposez : « %1 »").arg(creneau)
-                                                          : tr("Pas encore de prochaine étape datée");
+        const QString texte = guide && !creneau.isEmpty() ? QCoreApplication::translate("NotificationsAppel", "Proposez : « %1 »").arg(creneau)
+                                                          : QCoreApplication::translate("NotificationsAppel", "Pas encore de prochaine étape datée");
         c.append({G::ProchaineEtape, QStringLiteral("1"), texte, std::nullopt});
     }
     if (reglages.questionOubliee && questionOubliee) {
@@ -270,7 +265,7 @@ QList<NotificationAppel> EntreeNotifications::listerCandidates() const
         // A new key every ten minutes lets the reminder come back.
         const qint64 tranche = (now - 600000) / 600000;
         const QString texte = guide && !questionQualification.isEmpty()
-            ? tr("Demandez : « %1 »").arg(questionQualification)
+            ? QCoreApplication::translate("NotificationsAppel", "Demandez : « %1 »").arg(questionQualification)
             : textesNotifications::texteQualificationManquante(qualificationManquante);
         c.append({G::Qualification, QString::number(tranche), texte, std::nullopt});
     }
