@@ -168,6 +168,8 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
         }
     }
     if (chemin == "/rest/v1/rpc/synchroniser") {
+        if (synchro.horsLigne)
+            return rep->couper();
         const SynchroLocale::Incident incident = synchro.incidents.isEmpty() ? SynchroLocale::Incident()
                                                                              : synchro.incidents.takeFirst();
         if (incident.couper && !incident.apresTraitement)

@@ -74,6 +74,8 @@ public:
     QList<Incident> incidents;
     /// Every parameters object received, in order.
     QList<QJsonObject> requetes;
+    /// Every request is cut (the network is down) while true.
+    bool horsLigne = false;
     /// Whether a "prochain_depuis" of "" is sent (a server that gives no cursor).
     bool sansCurseur = false;
 };
