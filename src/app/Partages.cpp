@@ -10,6 +10,8 @@
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
+#include "app/shell/StatutSynchro.h"
+#include "cloud/synchro/Synchro.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
 #include "app/system/MiseAJourRequise.h"

@@ -41,6 +41,8 @@ class CanalFonctionCloud;
 class ClientIA;
 class QNetworkAccessManager;
 class SourcesIA;
+class StatutSynchro;
+class Synchro;
 
 class Partages
 {
@@ -84,6 +86,9 @@ public:
     /// The AI client, the one road of every AI task, and where it sends them.
     ClientIA &clientIA();
     SourcesIA &sourcesIA();
+    /// The cloud synchroniser of the active workspace, and its status line.
+    Synchro &synchro();
+    StatutSynchro &statutSynchro();
     CommandesApp &commandes();
     ServicesBureau &servicesBureau();
     MiseAJourRequise &miseAJourRequise();
@@ -125,6 +130,8 @@ private:
     std::unique_ptr<SourcesIA> m_sourcesIA;
     std::unique_ptr<CanalFonctionCloud> m_canalIA;
     std::unique_ptr<ClientIA> m_clientIA;
+    std::unique_ptr<Synchro> m_synchro;
+    std::unique_ptr<StatutSynchro> m_statutSynchro;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;

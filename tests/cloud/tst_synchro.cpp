@@ -91,6 +91,7 @@ void TestSynchro::premierChargementPuisIncremental()
     });
     QVERIFY(banc.a->demarrer());
     QCOMPARE(banc.a->synchro->etat().genre, Synchro::Genre::AJour);
+    QCOMPARE(banc.a->synchro->texteEtat(), QStringLiteral("À jour"));
     QCOMPARE(banc.a->store->etat().contacts.size(), 1200);
     // Pages of at most 500 records.
     QCOMPARE(progressions, QStringList({"Récupération de vos appels…", "Récupération de vos appels… (500)",
@@ -193,6 +194,8 @@ void TestSynchro::suppressionRefuseeRamenee()
     QCOMPARE(banc.a->toasts,
              QStringList({"Ce contact a été remis : seul son auteur, le propriétaire ou un manager peut le supprimer."}));
     QCOMPARE(*banc.a->synchro->dernierRefusSuppression(), banc.a->toasts.first());
+    QCOMPARE(banc.a->synchro->texteEtat(), QStringLiteral("À jour · 1 modification(s) refusée(s)"));
+    QVERIFY(banc.a->synchro->enErreur());
     // The server kept it: it is back here, known, and no deletion is pending.
     QCOMPARE(banc.a->contacts(), QStringList({"c1=Remis"}));
     QVERIFY(!banc.a->synchro->disque().suppressions.contains("contacts"));
