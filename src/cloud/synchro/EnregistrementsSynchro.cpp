@@ -158,6 +158,14 @@ struct Contexte
     int limiteAppels;
     QString horodatage;
 
+    // Whether no record can join any more, whatever its size: a full batch
+    // need not convert the records it will refuse.
+    bool plein(bool appels) const
+    {
+        return lot.nbObjets >= limiteObjets || (appels && lot.nbAppels >= limiteAppels)
+            || (lot.nbObjets > 0 && lot.octets + 2 > plafondOctets);
+    }
+
     // The batch's limits: count, calls, then bytes (a first record always fits).
     bool admis(qint64 taille, bool appels)
     {
@@ -192,6 +200,10 @@ void collecter(const QString &collection, const QList<T> &elements, Saute saute,
         const auto connu = connus.constFind(e.id);
         if (connu != connus.cend() && *connu == e.majLe)
             continue;
+        if (c.plein(appels)) {
+            ++c.lot.restant;
+            continue;
+        }
         std::optional<JSONValeur> v = versValeur(e);
         if (!v)
             continue;

@@ -9,6 +9,7 @@
 #include "store/Store.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 
@@ -20,6 +21,16 @@ struct ReponseLue
     std::optional<JSONValeur> valeur; ///< none: unreadable
     std::shared_ptr<synchro::ChangementsRecus> recus;
 };
+
+/// Large trees (a reply, a sent batch) are freed on a worker: freeing
+/// thousands of small values costs the interface several milliseconds.
+template<typename T>
+void jeterAuFond(T &&valeur)
+{
+    QThreadPool::globalInstance()->start([v = std::make_shared<std::decay_t<T>>(std::forward<T>(valeur))]() mutable {
+        v.reset();
+    });
+}
 
 } // namespace
 
@@ -181,6 +192,9 @@ void Synchro::recevoir(const std::shared_ptr<Passe> &passe, Resultat<JSONValeur>
         return passe->fin();
     const bool complet = appliquerReponse(reponse.valeur(), recus ? *recus : synchro::ChangementsRecus(), passe->lot);
     apresPage(complet, *passe);
+    jeterAuFond(std::move(reponse));
+    jeterAuFond(std::move(recus));
+    jeterAuFond(std::exchange(passe->lot, LotEnvoi()));
     m_essaisReseau = 0;
     m_prochainEssai.reset();
     if (passe->sansCurseur || m_etat.genre == Genre::PremierChargement)
