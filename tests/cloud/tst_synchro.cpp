@@ -75,6 +75,7 @@ private Q_SLOTS:
     void profilReserveRecharge();
     void premiereConnexionEtCopies();
     void changementDeCompte();
+    void appelsEtRoles();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -555,6 +556,59 @@ void TestSynchro::changementDeCompte()
     QVERIFY(copies.first().startsWith("autre-compte-ua-"));
     // Nothing of ua's went to uc's organisation.
     QVERIFY(banc.backend.synchro.vivants("org-2", "contacts").isEmpty());
+}
+
+void TestSynchro::appelsEtRoles()
+{
+    Banc banc("commercial", "manager");
+    const auto appelServeur = [&](const QString &id, const QString &compte) {
+        banc.backend.synchro.inserer(ORG, "appels", {{"id", id}, {"majLe", "2026-03-01T10:00:00.000Z"},
+                                                     {"compteId", compte}, {"statut", "termine"}});
+    };
+    appelServeur("a-ub", "ub");
+    appelServeur("a-ua", "ua");
+    QVERIFY(banc.a->demarrer());
+    const auto appels = [&] {
+        QStringList r;
+        for (const Appel &a : banc.a->store->etat().appels)
+            r.append(a.id);
+        r.sort();
+        return r;
+    };
+    QCOMPARE(appels(), QStringList({"a-ua"}));
+
+    // Becoming a manager reloads everything the team view shows.
+    banc.backend.synchro.ajouterMembre("ua", ORG, "manager");
+    banc.a->role = "manager";
+    QVERIFY(banc.a->demarrer());
+    QVERIFY(banc.a->synchro->disque().equipe);
+    QCOMPARE(banc.backend.synchro.requetes.constLast().value("p_options").toObject().value("equipe").toBool(), true);
+    QCOMPARE(appels(), QStringList({"a-ua", "a-ub"}));
+    QCOMPARE(banc.a->synchro->disque().autres, QSet<QString>({"a-ub"}));
+    // Another member's call changed here is never pushed.
+    banc.avancer();
+    banc.a->store->modifier([&](Etat &e) {
+        for (Appel &a : e.appels)
+            a.majLe = banc.a->horodatage();
+    });
+    QVERIFY(banc.a->passer());
+    QCOMPARE(banc.backend.synchro.requetes.constLast().value("p_changements").toObject().value("appels").toArray().size(), 1);
+
+    // A call past the team's retention is removed here when the server refuses it.
+    banc.backend.synchro.appelsExpires.insert("a-ua");
+    banc.avancer();
+    banc.a->store->modifier([&](Etat &e) { e.appels[0].majLe = banc.a->horodatage(); });
+    QVERIFY(banc.a->passer());
+    QCOMPARE(appels(), QStringList({"a-ub"}));
+    QVERIFY(!banc.a->synchro->disque().connus.value("appels").contains("a-ua"));
+
+    // The role lost: the other members' calls leave.
+    banc.backend.synchro.ajouterMembre("ua", ORG, "commercial");
+    banc.a->role = "commercial";
+    QVERIFY(banc.a->demarrer());
+    QVERIFY(appels().isEmpty());
+    QVERIFY(banc.a->synchro->disque().autres.isEmpty());
+    QVERIFY(!banc.a->synchro->disque().suppressions.contains("appels"));
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)
