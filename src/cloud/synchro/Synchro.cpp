@@ -43,6 +43,12 @@ Synchro::Synchro(Voisins voisins, QObject *parent) : QObject(parent), m_voisins(
 
 Synchro::~Synchro()
 {
+    // The request in flight may answer its cancellation at once: nothing
+    // may start again nor be told from here.
+    m_actif = false;
+    m_aRefaire = false;
+    ++m_generation;
+    m_attenteBoucle.clear();
     m_operation.annuler();
     m_ecrivain.waitForDone();
 }
