@@ -76,6 +76,8 @@ private Q_SLOTS:
     void premiereConnexionEtCopies();
     void changementDeCompte();
     void appelsEtRoles();
+    void appelEnDirect();
+    void effacementDesDonnees();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -609,6 +611,64 @@ void TestSynchro::appelsEtRoles()
     QVERIFY(appels().isEmpty());
     QVERIFY(banc.a->synchro->disque().autres.isEmpty());
     QVERIFY(!banc.a->synchro->disque().suppressions.contains("appels"));
+}
+
+void TestSynchro::appelEnDirect()
+{
+    Banc banc;
+    QVERIFY(banc.a->demarrer());
+    const auto enregistrer = [&] {
+        banc.a->store->modifier([&](Etat &e) {
+            if (e.appels.isEmpty()) {
+                Appel a;
+                a.id = "direct";
+                e.appels.append(a);
+            }
+            e.appels[0].majLe = banc.a->horodatage();
+        });
+    };
+    const auto envoyes = [&] { return banc.backend.synchro.vivants(ORG, "appels").size(); };
+    banc.a->synchro->appelCommence("direct");
+    enregistrer();
+    QVERIFY(banc.a->passer());
+    QCOMPARE(envoyes(), 0);
+    QCOMPARE(banc.a->synchro->enAttente(), 0);
+    // 300 s after the call began, the call goes; then not again before 300 s more.
+    banc.avancer(300);
+    enregistrer();
+    QVERIFY(banc.a->passer());
+    QCOMPARE(envoyes(), 1);
+    QCOMPARE(banc.a->synchro->disque().pointsAppels.value("direct"), banc.horloge);
+    banc.avancer(120);
+    enregistrer();
+    QVERIFY(banc.a->passer());
+    QCOMPARE(banc.a->synchro->disque().connus.value("appels").value("direct"),
+             banc.horloge.addSecs(-120).toString("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    // The call ends: pushed half a second later, its checkpoint gone.
+    QSignalSpy inactif(banc.a->synchro.get(), &Synchro::inactif);
+    banc.a->synchro->appelTermine("direct");
+    banc.a->planificateur.avancer(500ms);
+    QVERIFY(inactif.wait(20000));
+    QVERIFY(!banc.a->synchro->disque().pointsAppels.contains("direct"));
+    QCOMPARE(banc.a->synchro->disque().connus.value("appels").value("direct"), banc.a->horodatage());
+}
+
+void TestSynchro::effacementDesDonnees()
+{
+    Banc banc;
+    QVERIFY(banc.a->demarrer());
+    banc.a->ecrireContact("c1", "Local");
+    QVERIFY(banc.a->passer());
+    banc.a->synchro->attendreEcritures();
+    QVERIFY(QFileInfo::exists(banc.a->synchro->cheminFichier()));
+    banc.a->synchro->reinitialiser(true);
+    QVERIFY(!QFileInfo::exists(banc.a->synchro->cheminFichier()));
+    QVERIFY(banc.a->contacts().isEmpty());
+    QCOMPARE(banc.a->synchro->disque(), EtatDisqueSynchro());
+    QCOMPARE(banc.a->synchro->etat().genre, Synchro::Genre::Inactive);
+    QVERIFY(!banc.a->synchro->actif());
+    // The account's records stay on the server.
+    QCOMPARE(contactsServeur(banc.backend), QStringList({"c1=Local"}));
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)
