@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
+#include <QThread>
 
 using namespace kvtest;
 using namespace std::chrono_literals;
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void appelsEtRoles();
     void appelEnDirect();
     void effacementDesDonnees();
+    void etatSurDisqueAvantSynchro();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -669,6 +672,50 @@ void TestSynchro::effacementDesDonnees()
     QVERIFY(!banc.a->synchro->actif());
     // The account's records stay on the server.
     QCOMPARE(contactsServeur(banc.backend), QStringList({"c1=Local"}));
+}
+
+void TestSynchro::etatSurDisqueAvantSynchro()
+{
+    Banc banc;
+    for (int i = 0; i < 40; ++i)
+        banc.backend.synchro.inserer(ORG, "contacts",
+                                     contactServeur(QStringLiteral("s%1").arg(i), "Serveur", "2026-03-01T10:00:00.000Z", "ub"));
+    // A slow disk: the state reaches its file 150 ms after it was handed over.
+    banc.a->store->definirEcriture([](const Etat &etat, const QString &chemin) {
+        QThread::msleep(150);
+        return EcrivainEtat::ecrireFichier(etat, chemin);
+    });
+    // Whatever moment the application is killed, a record the sync state
+    // knows is in the state file: otherwise the restart would delete it.
+    const QString fichierEtat = QDir(banc.a->dossier).filePath("etat.json");
+    QStringList ecarts;
+    int controles = 0;
+    QTimer sonde;
+    connect(&sonde, &QTimer::timeout, this, [&] {
+        QFile f(banc.a->synchro->cheminFichier());
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const auto disque = EtatDisqueSynchro::decoder(f.readAll());
+        QFile e(fichierEtat);
+        const std::optional<Etat> etat = e.open(QIODevice::ReadOnly) ? Etat::lire(e.readAll()) : std::optional(Etat());
+        if (!disque || !etat)
+            return;
+        ++controles;
+        QSet<QString> presents;
+        for (const Contact &c : etat->contacts)
+            presents.insert(c.id);
+        for (const QString &id : disque->connus.value("contacts").keys())
+            if (!presents.contains(id) && !ecarts.contains(id))
+                ecarts.append(id);
+    });
+    sonde.start(5);
+    QVERIFY(banc.a->demarrer());
+    banc.a->synchro->attendreEcritures();
+    QTest::qWait(20);
+    sonde.stop();
+    QVERIFY(controles > 0);
+    QCOMPARE(ecarts, QStringList());
+    QCOMPARE(banc.a->synchro->disque().connus.value("contacts").size(), 40);
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)

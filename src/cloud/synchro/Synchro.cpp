@@ -515,7 +515,7 @@ void Synchro::enregistrerEtatDisque()
     const QString chemin = cheminFichier();
     const EtatDisque copie = m_disque;
     // Encoding a large state takes a few milliseconds: it goes with the write.
-    m_ecrivain.start([chemin, copie] {
+    auto ecrire = [chemin, copie] {
         if (!QDir().mkpath(QFileInfo(chemin).path()))
             return;
         QSaveFile f(chemin);
@@ -523,10 +523,19 @@ void Synchro::enregistrerEtatDisque()
             return;
         f.write(copie.encoder());
         f.commit();
-    });
+    };
+    // Behind the state's own writes: a record known to the server must never
+    // be on disk as known before it is on disk in the state, or a restart
+    // after a crash would take it for a local deletion.
+    if (Store *s = store())
+        s->apresEcritures(std::move(ecrire));
+    else
+        m_ecrivain.start(std::move(ecrire));
 }
 
 void Synchro::attendreEcritures()
 {
+    if (Store *s = store())
+        s->attendreEcritures();
     m_ecrivain.waitForDone();
 }
