@@ -283,26 +283,9 @@ BENCHMARK(BM_PremiereSynchroEnvoi)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_PremiereSynchroChargement)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PasseIncrementale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-class AppMesuree : public QCoreApplication
-{
-public:
-    using QCoreApplication::QCoreApplication;
-    bool notify(QObject *o, QEvent *e) override
-    {
-        QElapsedTimer t;
-        t.start();
-        const int type = e->type();
-        const QByteArray nom = o->metaObject()->className();
-        const bool r = QCoreApplication::notify(o, e);
-        if (t.elapsed() > 12 && QThread::currentThread() == thread())
-            qWarning() << "lent" << t.elapsed() << nom << type;
-        return r;
-    }
-};
-
 int main(int argc, char **argv)
 {
-    AppMesuree app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
