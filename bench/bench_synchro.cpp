@@ -277,8 +277,36 @@ void BM_PasseIncrementale(benchmark::State &state)
     publierGel(state, gel);
 }
 
+/// The main thread's share of a reply: merging a page of 500 received
+/// contacts into a state of 5,000 whose lists the store's writer still shares.
+void BM_FusionPage(benchmark::State &state)
+{
+    const Etat base = etatVolumineux();
+    QByteArray page = "{\"contacts\":[";
+    for (int i = 0; i < 500; ++i) {
+        Contact c = base.contacts[i * 7];
+        c.notes = QStringLiteral("Vu au salon");
+        c.majLe = QStringLiteral("2026-03-02T10:00:00.000Z");
+        c.creePar = QStringLiteral("ub");
+        page += (i ? "," : "") + QByteArray::fromStdString(*ecrireJSON(c));
+    }
+    page += "]}";
+    const synchro::ChangementsRecus recus = synchro::decoderChangements(*JSONValeur::depuisDonnees(page));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Etat etat = base;
+        const Etat partage = etat;
+        EtatDisqueSynchro disque = EtatDisqueSynchro::lie("ua", "org", "manager");
+        synchro::Reprises reprises;
+        state.ResumeTiming();
+        synchro::appliquerChangements(etat, disque, reprises, recus, LotEnvoi(), QStringLiteral("ua"));
+        benchmark::DoNotOptimize(etat.contacts.size());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FusionPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PremiereSynchroEnvoi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PremiereSynchroChargement)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PasseIncrementale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -55,8 +55,20 @@ void retirerVersion(EtatDisqueSynchro::Versions &v, const QString &collection, c
         it->remove(id);
 }
 
+// Identifier → position in the list; the later one wins for a repeated identifier.
 template<typename T>
-QSet<QString> fusionner(QList<T> &liste, const QList<std::pair<qsizetype, QString>> &aAppliquer, const Recus<T> &recus,
+QHash<QString, qsizetype> indexer(const QList<T> &liste)
+{
+    QHash<QString, qsizetype> positions;
+    positions.reserve(liste.size());
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        positions.insert(liste.at(i).id, i);
+    return positions;
+}
+
+template<typename T>
+QSet<QString> fusionner(QList<T> &liste, QHash<QString, qsizetype> positions,
+                        const QList<std::pair<qsizetype, QString>> &aAppliquer, const Recus<T> &recus,
                         const QSet<QString> &aSupprimer, Etat &etat)
 {
     QHash<QString, EnregistrementAppel> enregistrements;
@@ -69,12 +81,10 @@ QSet<QString> fusionner(QList<T> &liste, const QList<std::pair<qsizetype, QStrin
                 retires.append(a);
         }
     }
-    if (!aSupprimer.isEmpty())
+    if (!aSupprimer.isEmpty()) {
         liste.removeIf([&](const T &e) { return aSupprimer.contains(e.id); });
-    QHash<QString, qsizetype> positions;
-    positions.reserve(liste.size());
-    for (qsizetype i = 0; i < liste.size(); ++i)
-        positions.insert(liste[i].id, i);
+        positions = indexer(liste);
+    }
     QSet<QString> appliques;
     for (const auto &[index, id] : aAppliquer) {
         const std::optional<T> &lu = recus.lus.at(index);
@@ -110,11 +120,12 @@ void appliquerCollection(const QString &c, QList<T> &liste, const Recus<T> &recu
         return;
     reprises.objetsRecus += int(recus.elements.size());
 
-    QHash<QString, QString> locaux;
-    locaux.reserve(liste.size());
-    for (const T &e : std::as_const(liste))
-        if (!e.id.isEmpty())
-            locaux.insert(e.id, e.majLe);
+    // One index serves the comparison of versions and the merge.
+    const QHash<QString, qsizetype> positions = indexer(std::as_const(liste));
+    const auto local = [&](const QString &id) -> const QString * {
+        const auto it = positions.constFind(id);
+        return id.isEmpty() || it == positions.cend() ? nullptr : &liste.at(*it).majLe;
+    };
     const QHash<QString, QString> envoyes = lot.envoyes.value(c);
     const QString prefixe = c + QLatin1Char('/');
 
@@ -132,11 +143,11 @@ void appliquerCollection(const QString &c, QList<T> &liste, const Recus<T> &recu
         // Just sent: the server's copy is ours. A record changed or deleted here
         // while its push was in flight is not: the local change goes next.
         bool envoye = false;
+        const QString *l = local(id);
         if (const auto envoi = envoyes.constFind(id); envoi != envoyes.cend()) {
-            const auto local = locaux.constFind(id);
-            if (local == locaux.cend() && !lot.suppressions.value(c).contains(id))
+            if (!l && !lot.suppressions.value(c).contains(id))
                 continue;
-            envoye = local == locaux.cend() || *local == *envoi;
+            envoye = !l || *l == *envoi;
         }
 
         if (!texteSeul(e, QStringLiteral("supprimeLe")).value_or(QString()).isEmpty()) {
@@ -157,10 +168,9 @@ void appliquerCollection(const QString &c, QList<T> &liste, const Recus<T> &recu
             reprise = true;
         if (auto it = reprises.aReprendre.find(c); it != reprises.aReprendre.end() && it->remove(id))
             reprise = true;
-        const auto local = locaux.constFind(id);
-        if (local != locaux.cend() && !envoye && !reprise) {
-            if (!estPlusRecent(m, *local)) {
-                if (m == *local)
+        if (l && !envoye && !reprise) {
+            if (!estPlusRecent(m, *l)) {
+                if (m == *l)
                     disque.connus[c].insert(id, m);
                 continue;
             }
@@ -169,7 +179,7 @@ void appliquerCollection(const QString &c, QList<T> &liste, const Recus<T> &recu
         versions.insert(id, m);
     }
 
-    const QSet<QString> appliques = fusionner(liste, aAppliquer, recus, aSupprimer, etat);
+    const QSet<QString> appliques = fusionner(liste, positions, aAppliquer, recus, aSupprimer, etat);
     for (const auto &[index, id] : aAppliquer) {
         if (!appliques.contains(id))
             continue;
