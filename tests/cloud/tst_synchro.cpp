@@ -81,6 +81,7 @@ private Q_SLOTS:
     void appelEnDirect();
     void effacementDesDonnees();
     void etatSurDisqueAvantSynchro();
+    void reponsePerdueApresTraitement();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -716,6 +717,35 @@ void TestSynchro::etatSurDisqueAvantSynchro()
     QVERIFY(controles > 0);
     QCOMPARE(ecarts, QStringList());
     QCOMPARE(banc.a->synchro->disque().connus.value("contacts").size(), 40);
+}
+
+void TestSynchro::reponsePerdueApresTraitement()
+{
+    Banc banc;
+    QVERIFY(banc.a->demarrer());
+    QVERIFY(banc.b->demarrer());
+    banc.avancer();
+    banc.a->ecrireContact("c1", "Un");
+    banc.a->supprimerContact("c1");
+    banc.a->ecrireContact("c2", "Deux");
+    // The server takes the batch, then the connection drops before the reply.
+    SynchroLocale::Incident perdu;
+    perdu.couper = true;
+    perdu.apresTraitement = true;
+    banc.backend.synchro.incidents.append(perdu);
+    QVERIFY(banc.a->passer());
+    QCOMPARE(banc.a->synchro->etat().genre, Synchro::Genre::HorsLigne);
+    QCOMPARE(contactsServeur(banc.backend), QStringList({"c2=Deux"}));
+    QVERIFY(!banc.a->synchro->disque().connus.value("contacts").contains("c2"));
+    // Sent again at the retry: the same record, once.
+    QSignalSpy inactif(banc.a->synchro.get(), &Synchro::inactif);
+    banc.a->planificateur.avancer(5s);
+    QVERIFY(inactif.wait(20000));
+    QCOMPARE(banc.a->synchro->etat().genre, Synchro::Genre::AJour);
+    QCOMPARE(contactsServeur(banc.backend), QStringList({"c2=Deux"}));
+    QVERIFY(banc.b->passer());
+    QCOMPARE(banc.b->contacts(), QStringList({"c2=Deux"}));
+    QCOMPARE(banc.a->contacts(), QStringList({"c2=Deux"}));
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)
