@@ -81,6 +81,7 @@ private Q_SLOTS:
     void versions();
     void fusionRegles();
     void fusionAppelsEtExtras();
+    void fusionParTranches();
     void entrepriseRecue();
     void droitsDeSuppression_data();
     void droitsDeSuppression();
@@ -516,6 +517,42 @@ void TestEnregistrementsSynchro::fusionAppelsEtExtras()
         restants.append(a.id);
     QCOMPARE(restants, QStringList({"a3", "s"}));
     QVERIFY(!d.connus.value("appels").contains("v"));
+}
+
+void TestEnregistrementsSynchro::fusionParTranches()
+{
+    Etat depart;
+    depart.contacts = {contact("c1", T1, "Local"), contact("c2", T0, "Local")};
+    depart.offres.append(OffreVente{});
+    depart.offres[0].id = "o1";
+    QByteArray json = R"({"entreprises_profil":[{"nom":"Serveur"}],"offres":[)";
+    for (int i = 0; i < 5; ++i)
+        json += (i ? "," : "") + QStringLiteral(R"({"id":"o%1","majLe":"%2","nom":"Offre"})").arg(i).arg(T2).toUtf8();
+    json += QStringLiteral(R"(],"contacts":[{"id":"c1","majLe":"%1","nom":"Ancien"},{"id":"c2","majLe":"%2","nom":"Neuf"},)"
+                           R"({"id":"c1","majLe":"%2","nom":"Encore plus neuf"},{"id":"c3","majLe":"%1","supprimeLe":"%1"},)"
+                           R"({"id":"c4","majLe":"%1","nom":"Nouveau","x":1},"rien",{"id":"c2","majLe":"%1","nom":"Vieux"}]})")
+                .arg(T0, T2)
+                .toUtf8();
+    const ChangementsRecus recus = decoderChangements(objet(json));
+    const QList<ChangementsRecus> tranches = decouper(recus, 4);
+    QList<qsizetype> tailles;
+    for (const ChangementsRecus &t : tranches)
+        tailles.append(t.entreprise.size() + t.offres.elements.size() + t.contacts.elements.size());
+    QCOMPARE(tailles, QList<qsizetype>({4, 4, 4, 1}));
+
+    // Merged in slices or whole: the same state, the same sync state.
+    Etat entier = depart, parTranches = depart;
+    EtatDisqueSynchro d1, d2;
+    Reprises r1, r2;
+    appliquerChangements(entier, d1, r1, recus, LotEnvoi(), QStringLiteral("u1"));
+    for (const ChangementsRecus &t : tranches)
+        appliquerChangements(parTranches, d2, r2, t, LotEnvoi(), QStringLiteral("u1"));
+    QCOMPARE(parTranches, entier);
+    QCOMPARE(d2, d1);
+    QCOMPARE(r2.objetsRecus, r1.objetsRecus);
+    QCOMPARE(r1.objetsRecus, 13);
+    QCOMPARE(entier.contacts.size(), 3);
+    QCOMPARE(entier.entreprise.nom, QStringLiteral("Serveur"));
 }
 
 void TestEnregistrementsSynchro::entrepriseRecue()

@@ -200,6 +200,48 @@ void appliquerCollection(const QString &c, QList<T> &liste, const Recus<T> &recu
 
 } // namespace
 
+namespace {
+
+template<typename T>
+void trancher(Recus<T> ChangementsRecus::*membre, ChangementsRecus &source, QList<ChangementsRecus> &tranches,
+              qsizetype &occupe, qsizetype taille)
+{
+    Recus<T> &recus = source.*membre;
+    for (qsizetype debut = 0; debut < recus.elements.size();) {
+        if (tranches.isEmpty() || occupe >= taille) {
+            tranches.append(ChangementsRecus());
+            occupe = 0;
+        }
+        const qsizetype n = std::min(taille - occupe, recus.elements.size() - debut);
+        Recus<T> &cible = tranches.last().*membre;
+        cible.elements.append(recus.elements.mid(debut, n));
+        cible.lus.append(recus.lus.mid(debut, n));
+        occupe += n;
+        debut += n;
+    }
+}
+
+} // namespace
+
+QList<ChangementsRecus> decouper(ChangementsRecus recus, qsizetype taille)
+{
+    QList<ChangementsRecus> tranches;
+    qsizetype occupe = 0;
+    if (!recus.entreprise.isEmpty()) {
+        tranches.append(ChangementsRecus());
+        tranches.last().entreprise = recus.entreprise;
+        occupe = recus.entreprise.size();
+    }
+    trancher(&ChangementsRecus::offres, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::profils, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::objections, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::contacts, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::interactions, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::appels, recus, tranches, occupe, taille);
+    trancher(&ChangementsRecus::frameworks, recus, tranches, occupe, taille);
+    return tranches;
+}
+
 ChangementsRecus decoderChangements(const JSONValeur &changements)
 {
     ChangementsRecus r;

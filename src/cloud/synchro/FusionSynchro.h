@@ -40,6 +40,9 @@ struct ChangementsRecus
 
 /// Reads the "changements" object of a reply into typed records.
 ChangementsRecus decoderChangements(const JSONValeur &changements);
+/// Cuts received records into slices of at most `taille` elements, in the
+/// order they are applied, so that each slice is merged in a short while.
+QList<ChangementsRecus> decouper(ChangementsRecus recus, qsizetype taille);
 
 /// What the merge reads and writes besides the state and the sync state.
 struct Reprises

@@ -19,8 +19,12 @@ namespace {
 struct ReponseLue
 {
     std::optional<JSONValeur> valeur; ///< none: unreadable
-    std::shared_ptr<synchro::ChangementsRecus> recus;
+    std::shared_ptr<QList<synchro::ChangementsRecus>> tranches;
 };
+
+/// Records merged in one go on the main thread; a larger page is merged in
+/// slices, the event loop running between them.
+constexpr qsizetype tailleTranche = 150;
 
 /// Large trees (a reply, a sent batch) are freed on a worker: freeing
 /// thousands of small values costs the interface several milliseconds.
@@ -148,10 +152,10 @@ void Synchro::envoyer(const std::shared_ptr<Passe> &passe)
                             l.valeur = JSONValeur();
                         else
                             l.valeur = JSONValeur::depuisDonnees(corps);
-                        l.recus = std::make_shared<synchro::ChangementsRecus>();
+                        l.tranches = std::make_shared<QList<synchro::ChangementsRecus>>();
                         if (l.valeur && l.valeur->entrees())
                             if (const auto ch = l.valeur->valeur(QStringLiteral("changements")))
-                                *l.recus = synchro::decoderChangements(*ch);
+                                *l.tranches = synchro::decouper(synchro::decoderChangements(*ch), tailleTranche);
                         return l;
                     },
                     [soi, passe, statut = b.statut, avecEnvoi](ReponseLue l) {
@@ -159,14 +163,14 @@ void Synchro::envoyer(const std::shared_ptr<Passe> &passe)
                         // records arrived: nothing is taken as acknowledged.
                         if (!l.valeur || (avecEnvoi && !l.valeur->entrees()))
                             return soi->recevoir(passe, ErreurCloud::reponseIllisible(statut), nullptr);
-                        soi->recevoir(passe, *l.valeur, l.recus);
+                        soi->recevoir(passe, *l.valeur, l.tranches);
                     });
             });
     });
 }
 
 void Synchro::recevoir(const std::shared_ptr<Passe> &passe, Resultat<JSONValeur> reponse,
-                       std::shared_ptr<synchro::ChangementsRecus> recus)
+                       std::shared_ptr<QList<synchro::ChangementsRecus>> tranches)
 {
     m_operation = OperationCloud();
     if (!reponse.ok()) {
@@ -190,11 +194,46 @@ void Synchro::recevoir(const std::shared_ptr<Passe> &passe, Resultat<JSONValeur>
     }
     if (!toujoursVoulu(*passe))
         return passe->fin();
-    const bool complet = appliquerReponse(reponse.valeur(), recus ? *recus : synchro::ChangementsRecus(), passe->lot);
+    passe->reponse = std::move(reponse.valeur());
+    passe->tranches = tranches ? std::move(*tranches) : QList<synchro::ChangementsRecus>();
+    commencerReponse(passe->reponse, passe->lot);
+    appliquerTranches(passe, 0);
+}
+
+void Synchro::appliquerTranches(const std::shared_ptr<Passe> &passe, qsizetype i)
+{
+    if (i < passe->tranches.size()) {
+        const std::optional<QString> user = utilisateur();
+        modifierStore([&](Etat &etat) {
+            synchro::appliquerChangements(etat, m_disque, m_reprises, passe->tranches.at(i), passe->lot, user);
+        });
+        ++m_revisionDisque;
+    }
+    if (i + 1 < passe->tranches.size()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, passe, i] {
+                if (!toujoursVoulu(*passe)) {
+                    // Stopped halfway: what was merged is kept, state file first.
+                    if (m_generation == passe->generation)
+                        enregistrerEtatDisque();
+                    return passe->fin();
+                }
+                appliquerTranches(passe, i + 1);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool complet = finirReponse(passe->reponse);
     apresPage(complet, *passe);
-    jeterAuFond(std::move(reponse));
-    jeterAuFond(std::move(recus));
+    jeterAuFond(std::exchange(passe->reponse, JSONValeur()));
+    jeterAuFond(std::exchange(passe->tranches, {}));
     jeterAuFond(std::exchange(passe->lot, LotEnvoi()));
+    pageSuivante(passe, complet);
+}
+
+void Synchro::pageSuivante(const std::shared_ptr<Passe> &passe, bool complet)
+{
     m_essaisReseau = 0;
     m_prochainEssai.reset();
     if (passe->sansCurseur || m_etat.genre == Genre::PremierChargement)

@@ -2,6 +2,7 @@
 
 // What one running pass carries from step to step.
 
+#include "cloud/synchro/FusionSynchro.h"
 #include "cloud/synchro/Synchro.h"
 
 struct Synchro::Passe
@@ -16,5 +17,8 @@ struct Synchro::Passe
     LotEnvoi lot;
     /// The collections the request in flight asked to reload.
     QSet<QString> recharge;
+    /// The reply being applied, and its received records in slices.
+    JSONValeur reponse;
+    QList<synchro::ChangementsRecus> tranches;
     std::function<void()> fin;
 };

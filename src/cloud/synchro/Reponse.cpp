@@ -8,12 +8,6 @@
 
 namespace {
 
-bool aDesEnregistrements(const synchro::ChangementsRecus &r)
-{
-    return !r.entreprise.isEmpty() || !r.offres.elements.isEmpty() || !r.profils.elements.isEmpty()
-        || !r.objections.elements.isEmpty() || !r.contacts.elements.isEmpty() || !r.interactions.elements.isEmpty()
-        || !r.appels.elements.isEmpty() || !r.frameworks.elements.isEmpty();
-}
 
 QString cleRefus(const QString &collection, const QString &id)
 {
@@ -22,10 +16,9 @@ QString cleRefus(const QString &collection, const QString &id)
 
 } // namespace
 
-bool Synchro::appliquerReponse(const JSONValeur &reponse, const synchro::ChangementsRecus &recus, const LotEnvoi &envoi)
+void Synchro::commencerReponse(const JSONValeur &reponse, const LotEnvoi &envoi)
 {
     using namespace synchro;
-    const std::optional<QString> user = utilisateur();
     const bool objet = reponse.entrees() != nullptr;
     const JSONValeur::Tableau refuses = [&] {
         const std::optional<JSONValeur> v = objet ? reponse.valeur(QStringLiteral("refuses")) : std::nullopt;
@@ -120,10 +113,12 @@ bool Synchro::appliquerReponse(const JSONValeur &reponse, const synchro::Changem
             m_voisins.toast(*m_dernierRefusSuppression);
     }
 
-    // Received records.
-    if (aDesEnregistrements(recus))
-        modifierStore([&](Etat &etat) { appliquerChangements(etat, m_disque, m_reprises, recus, envoi, user); });
+}
 
+bool Synchro::finirReponse(const JSONValeur &reponse)
+{
+    using namespace synchro;
+    const bool objet = reponse.entrees() != nullptr;
     if (objet) {
         if (const auto v = reponse.valeur(QStringLiteral("offres_actives")))
             if (const auto n = v->nombre(); n && (v->genre() == JSONValeur::Genre::Nombre || v->genre() == JSONValeur::Genre::Chaine))

@@ -524,12 +524,14 @@ void Synchro::enregistrerEtatDisque()
         f.write(copie.encoder());
         f.commit();
     };
-    // Behind the state's own writes: a record known to the server must never
-    // be on disk as known before it is on disk in the state, or a restart
-    // after a crash would take it for a local deletion.
-    if (Store *s = store())
+    // Behind the state's own writes, the state's pending changes first: a
+    // record known to the server must never be on disk as known before it is
+    // on disk in the state, or a restart after a crash would take it for a
+    // local deletion.
+    if (Store *s = store()) {
+        s->sauvegarder(false);
         s->apresEcritures(std::move(ecrire));
-    else
+    } else
         m_ecrivain.start(std::move(ecrire));
 }
 

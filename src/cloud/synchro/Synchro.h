@@ -186,14 +186,19 @@ private:
     void construireLot(std::function<void(LotEnvoi)> suite);
     void envoyer(const std::shared_ptr<Passe> &passe);
     void recevoir(const std::shared_ptr<Passe> &passe, Resultat<JSONValeur> reponse,
-                  std::shared_ptr<synchro::ChangementsRecus> recus);
+                  std::shared_ptr<QList<synchro::ChangementsRecus>> tranches);
+    void appliquerTranches(const std::shared_ptr<Passe> &passe, qsizetype i);
+    void pageSuivante(const std::shared_ptr<Passe> &passe, bool complet);
     void lotSuivant(const std::shared_ptr<Passe> &passe);
     void finirPasse(const std::shared_ptr<Passe> &passe);
     bool toujoursVoulu(const Passe &passe) const;
     void signalerEchec(const ErreurCloud &erreur);
 
     // The reply (Reponse.cpp).
-    bool appliquerReponse(const JSONValeur &reponse, const synchro::ChangementsRecus &recus, const LotEnvoi &envoi);
+    /// What the server now holds and its refusals, before the received records.
+    void commencerReponse(const JSONValeur &reponse, const LotEnvoi &envoi);
+    /// The offers count and the cursor, then both files; gives `complet`.
+    bool finirReponse(const JSONValeur &reponse);
     void apresPage(bool complet, const Passe &passe);
     void terminerRecharge(const QSet<QString> &collections);
     void modifierStore(const std::function<void(Etat &)> &changement);
