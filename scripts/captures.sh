@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the design system's gallery and of the shell, under a virtual
 # X server (Xvfb), at the two window sizes the interface is checked at:
-# 1080×700 (the smallest window) and 1600×1000. PNGs go to captures/ (or $1).
+# 1080×700 (the smallest window) and 1600×1000, in French and in English.
+# PNGs go to captures/ (or $1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sortie="${1:-captures}"
@@ -24,9 +25,13 @@ for taille in 1080x700 1600x1000; do
       "$outil" galerie "$page" "$langue" "$taille" "$sortie/galerie-$page-$langue-$taille.png"
     done
   done
-  "$outil" coque "$taille" "$sortie/coque-$taille.png"
-  "$outil" coque "$taille" "$sortie/coque-offres-$taille.png" offres
-  "$outil" coque "$taille" "$sortie/coque-feuille-$taille.png" feuille
-  "$outil" coque "$taille" "$sortie/coque-focus-$taille.png" focus
+  for langue in fr en; do
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-$langue-$taille.png"
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-offres-$langue-$taille.png" offres
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-feuille-$langue-$taille.png" feuille
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-focus-$langue-$taille.png" focus
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-menu-$langue-$taille.png" menu
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/accueil-$langue-$taille.png" accueil
+  done
 done
 echo "Captures dans $sortie/"
