@@ -1804,6 +1804,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>PiedDeBarre</name>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sync now</translation>
+    </message>
+</context>
+<context>
     <name>PiluleLangue</name>
     <message>
         <source>Automatique</source>
@@ -2027,6 +2034,56 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>La copie de sécurité des données actuelles n&apos;a pas pu être enregistrée (%1) : rien n&apos;a été remplacé.</source>
         <translation>The safety copy of the current data could not be saved (%1): nothing was replaced.</translation>
+    </message>
+</context>
+<context>
+    <name>Synchro</name>
+    <message>
+        <source>Cet échange a été remis : seul son auteur, l&apos;auteur du contact, le propriétaire ou un manager peut le supprimer.</source>
+        <translation>This exchange was handed over: only its author, the contact&apos;s author, the owner or a manager can delete it.</translation>
+    </message>
+    <message>
+        <source>Ce contact a été remis : seul son auteur, le propriétaire ou un manager peut le supprimer.</source>
+        <translation>This contact was handed over: only its author, the owner or a manager can delete it.</translation>
+    </message>
+    <message>
+        <source>Récupération de vos appels…</source>
+        <translation>Fetching your calls…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos appels… (%1)</source>
+        <translation>Fetching your calls… (%1)</translation>
+    </message>
+    <message>
+        <source>En attente de votre choix</source>
+        <translation>Waiting for your choice</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Syncing…</translation>
+    </message>
+    <message>
+        <source>À jour</source>
+        <translation>Up to date</translation>
+    </message>
+    <message>
+        <source>Hors ligne · nouvel essai à %1</source>
+        <translation>Offline · next try at %1</translation>
+    </message>
+    <message>
+        <source>Hors ligne</source>
+        <translation>Offline</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) refusée(s)</source>
+        <translation>
+            <numerusform>%n change refused</numerusform>
+            <numerusform>%n changes refused</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vos données locales n&apos;ont pas pu être mises de côté : rien n&apos;a été effacé.</source>
+        <translation>Your local data could not be set aside: nothing was erased.</translation>
     </message>
 </context>
 <context>
