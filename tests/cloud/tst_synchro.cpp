@@ -82,6 +82,7 @@ private Q_SLOTS:
     void effacementDesDonnees();
     void etatSurDisqueAvantSynchro();
     void reponsePerdueApresTraitement();
+    void methodeRefuseeRechargee();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -746,6 +747,37 @@ void TestSynchro::reponsePerdueApresTraitement()
     QVERIFY(banc.b->passer());
     QCOMPARE(banc.b->contacts(), QStringList({"c2=Deux"}));
     QCOMPARE(banc.a->contacts(), QStringList({"c2=Deux"}));
+}
+
+void TestSynchro::methodeRefuseeRechargee()
+{
+    Banc banc;
+    banc.backend.synchro.inserer(ORG, "frameworks", {{"id", "fw-equipe"}, {"nom", "Equipe"},
+                                                     {"majLe", "2026-03-01T10:00:00.000Z"}});
+    QVERIFY(banc.a->demarrer());
+    banc.backend.synchro.reserveesProprietaire.insert("frameworks");
+    banc.avancer();
+    banc.a->store->modifier([&](Etat &e) {
+        e.frameworks[0].nom = "Modifiee ici";
+        e.frameworks[0].majLe = banc.a->horodatage();
+        FrameworkVente f;
+        f.id = "fw-local";
+        f.nom = "Locale";
+        f.majLe = banc.a->horodatage();
+        e.frameworks.append(f);
+    });
+    const qsizetype depart = banc.backend.synchro.requetes.size();
+    QVERIFY(banc.a->passer());
+    // Both refused: the methods are reloaded from the server, which knows only its own.
+    const QList<QJsonObject> requetes = banc.backend.synchro.requetes.mid(depart);
+    QCOMPARE(requetes.size(), 2);
+    QCOMPARE(requetes[1].value("p_options").toObject().value("recharge").toArray(), QJsonArray({"frameworks"}));
+    QCOMPARE(banc.a->store->etat().frameworks.size(), 1);
+    QCOMPARE(banc.a->store->etat().frameworks[0].nom, QStringLiteral("Equipe"));
+    QVERIFY(banc.a->synchro->disque().frameworksCharges);
+    QVERIFY(banc.a->synchro->frameworksAReprendre().isEmpty());
+    QVERIFY(!banc.a->synchro->disque().connus.value("frameworks").contains("fw-local"));
+    QCOMPARE(banc.a->synchro->enAttente(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)

@@ -90,6 +90,10 @@ std::pair<int, QByteArray> SynchroLocale::traiter(const QString &compte, const Q
                     continue;
                 }
             }
+            if (reserveesProprietaire.contains(c) && membre.role != QLatin1String("proprietaire")) {
+                refuser(c, id, "reserve_proprietaire");
+                continue;
+            }
             if ((c == QLatin1String("profils_clients") || c == QLatin1String("objections_lib")) && reserveGestionnaire
                 && !estResponsable(membre.role)) {
                 refuser(c, id, "reserve_gestionnaire");

@@ -66,6 +66,9 @@ public:
     qint64 sequence = 0;
     /// Profiles and objections only a manager may change.
     bool reserveGestionnaire = false;
+    /// Collections whose pushes the owner alone may make: refused with
+    /// "reserve_proprietaire" for anyone else.
+    QSet<QString> reserveesProprietaire;
     /// Calls past retention: refused with "conservation_depassee".
     QSet<QString> appelsExpires;
     /// A batch holding more records than this is refused with "57014".
