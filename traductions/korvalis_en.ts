@@ -495,6 +495,20 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
 </context>
 <context>
+    <name>ChargementCompteVue</name>
+    <message>
+        <source>Quelques secondes, le temps de tout ranger sur ce Mac.</source>
+        <translation>Just a few seconds to get everything in place on this Mac.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoixMotDePasseVue</name>
+    <message>
+        <source>Choisissez votre mot de passe</source>
+        <translation>Choose your password</translation>
+    </message>
+</context>
+<context>
     <name>CoachingEquipe</name>
     <message>
         <source>Poser %1 question par appel</source>
@@ -559,6 +573,13 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Vous</source>
         <translation>You</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDoubleAuthVue</name>
+    <message>
+        <source>Code de vérification</source>
+        <translation>Verification code</translation>
     </message>
 </context>
 <context>
@@ -645,6 +666,41 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
 </context>
 <context>
+    <name>Compte</name>
+    <message>
+        <source>Votre session a expiré. Reconnectez-vous.</source>
+        <translation>Your session has expired. Sign in again.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue. Réessayez dans un instant.</source>
+        <translation>Something went wrong. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Le compte Korvalis n&apos;est pas encore disponible sur ce Mac.</source>
+        <translation>Korvalis accounts are not available on this Mac yet.</translation>
+    </message>
+    <message>
+        <source>Tapez les 6 chiffres affichés par votre app d&apos;authentification.</source>
+        <translation>Enter the 6 digits shown by your authenticator app.</translation>
+    </message>
+    <message>
+        <source>Terminez votre appel pour changer d&apos;espace.</source>
+        <translation>Finish your call to switch workspaces.</translation>
+    </message>
+    <message>
+        <source>Une analyse est en cours. Changez d&apos;espace dans un instant.</source>
+        <translation>An analysis is running. Switch workspaces in a moment.</translation>
+    </message>
+    <message>
+        <source>Vous êtes dans « %1 ».</source>
+        <translation>You are in “%1”.</translation>
+    </message>
+    <message>
+        <source>Ce compte est celui de l&apos;espace « %1 ». Pour votre propre espace, utilisez une autre adresse email.</source>
+        <translation>This account belongs to the “%1” workspace. For a workspace of your own, use another email address.</translation>
+    </message>
+</context>
+<context>
     <name>ConnexionAuDemarrage</name>
     <message>
         <source>Le bureau n&apos;a pas pu ajouter Korvalis à l&apos;ouverture de session. Réessayez, ou ajoutez-le dans les applications au démarrage de votre bureau.</source>
@@ -716,6 +772,24 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DonneesLocalesVue</name>
+    <message>
+        <source>Vos données sur ce Mac</source>
+        <translation>Your data on this Mac</translation>
+    </message>
+</context>
+<context>
+    <name>EcranPorte</name>
+    <message>
+        <source>Connexion à votre compte…</source>
+        <translation>Signing in to your account…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos appels…</source>
+        <translation>Fetching your calls…</translation>
     </message>
 </context>
 <context>
@@ -860,6 +934,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source> appels</source>
         <translation> calls</translation>
+    </message>
+</context>
+<context>
+    <name>EntrepriseCompteVue</name>
+    <message>
+        <source>Votre entreprise</source>
+        <translation>Your company</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1899,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>PorteConnexionVue</name>
+    <message>
+        <source>Connexion à Korvalis</source>
+        <translation>Sign in to Korvalis</translation>
+    </message>
+</context>
+<context>
     <name>PremiersPasVue</name>
     <message>
         <source>Bienvenue dans Korvalis</source>
@@ -1943,6 +2031,13 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Date illisible.</source>
         <translation>Unreadable date.</translation>
+    </message>
+</context>
+<context>
+    <name>SansEquipeVue</name>
+    <message>
+        <source>Votre compte n&apos;est rattaché à aucune équipe</source>
+        <translation>Your account is not part of any team</translation>
     </message>
 </context>
 <context>

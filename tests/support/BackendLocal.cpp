@@ -28,10 +28,12 @@ BackendLocal::BackendLocal(QObject *parent) : QObject(parent)
     });
 }
 
-QJsonObject BackendLocal::emettreJetons(const QString &compteId, int dureeSecondes)
+QJsonObject BackendLocal::emettreJetons(const QString &compteId, int dureeSecondes, const QString &niveau)
 {
     ++numero;
-    const QString acces = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.acces%1%2.signatureXYZ").arg(numero).arg(compteId);
+    const QByteArray charge = json({{"sub", compteId}, {"aal", niveau}, {"n", numero}})
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString acces = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.%1.signatureXYZ").arg(QString::fromLatin1(charge));
     const QString rafraich = QStringLiteral("rafraich-%1-%2").arg(numero).arg(compteId);
     jetonsAcces.insert(acces, compteId);
     jetonsRafraich.insert(rafraich, compteId);
@@ -164,7 +166,7 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
                 return rep->repondre(422, json({{"code", 422}, {"error_code", "mfa_verification_failed"},
                                                 {"msg", "Invalid TOTP code entered"}}));
             facteurs[index].insert("status", "verified");
-            return rep->repondre(200, json(emettreJetons(compte)));
+            return rep->repondre(200, json(emettreJetons(compte, 3600, QStringLiteral("aal2"))));
         }
     }
     if (chemin == "/rest/v1/rpc/synchroniser") {
@@ -190,6 +192,9 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
     }
     if (chemin.startsWith("/rest/v1/rpc/")) {
         const QString nom = QString::fromLatin1(chemin.mid(13));
+        if (procedure)
+            if (const auto r = procedure(nom, compte, corps))
+                return rep->repondre(r->first, r->second);
         return rep->repondre(200, reponsesRpc.value(nom, "null"));
     }
     if (chemin.startsWith("/rest/v1/")) {
@@ -202,6 +207,9 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
     }
     if (chemin.startsWith("/functions/v1/")) {
         const QString nom = QString::fromLatin1(chemin.mid(14));
+        if (fonction)
+            if (const auto r = fonction(nom, compte, corps))
+                return rep->repondre(r->first, r->second);
         return rep->repondre(200, reponsesFonctions.value(nom, "{}"));
     }
     rep->repondre(404, "{}");

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kvtest {
 
@@ -37,8 +38,11 @@ public:
 
     /// Adds an account that can sign in with its password.
     void ajouterCompte(const Compte &c) { comptes.insert(c.id, c); }
-    /// A fresh token pair for an account, as a sign-in would give.
-    QJsonObject emettreJetons(const QString &compteId, int dureeSecondes = 3600);
+    /// A fresh token pair for an account, as a sign-in would give. The access
+    /// token carries its assurance level ("aal1", or "aal2" once a second
+    /// factor was verified) in a readable payload.
+    QJsonObject emettreJetons(const QString &compteId, int dureeSecondes = 3600,
+                              const QString &niveau = QStringLiteral("aal1"));
     /// A PKCE code waiting for the verifier whose S256 challenge is given.
     void attendreCode(const QString &code, const QString &challenge, const QString &compteId)
     {
@@ -50,6 +54,15 @@ public:
 
     /// Called first for each request; true when it answered (or will answer).
     std::function<bool(const RequeteHttp &, std::shared_ptr<ReponseHttp>)> avant;
+    /// Answers a procedure for the signed-in account (before `reponsesRpc`):
+    /// the status and body, or nothing to fall through.
+    std::function<std::optional<QPair<int, QByteArray>>(const QString &nom, const QString &compteId,
+                                                        const QJsonObject &corps)>
+        procedure;
+    /// The same for edge functions.
+    std::function<std::optional<QPair<int, QByteArray>>(const QString &nom, const QString &compteId,
+                                                        const QJsonObject &corps)>
+        fonction;
     /// Answers of procedures and functions by name (the body sent back with 200).
     QHash<QString, QByteArray> reponsesRpc;
     QHash<QString, QByteArray> reponsesFonctions;

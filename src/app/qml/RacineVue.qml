@@ -23,10 +23,11 @@ Item {
         id: contenu
         anchors.fill: parent
         sourceComponent: {
+            // The gate's screens are chosen by the account; each has its view.
+            if (Racine.vuePorte !== "")
+                return ecranPorte
             if (Racine.porte === "chargement")
                 return ecranChargement
-            if (Racine.porte !== "app")
-                return ecranPorte
             if (Racine.contenu === "coque")
                 return coque
             return premiersPas
@@ -50,7 +51,9 @@ Item {
     }
     Component {
         id: ecranPorte
-        ChargementVue { texte: Racine.textePorte }
+        Loader {
+            source: Racine.vuePorte
+        }
     }
     Component {
         id: coque
