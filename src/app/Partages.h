@@ -144,7 +144,7 @@ private:
     std::unique_ptr<SourcesIA> m_sourcesIA;
     std::unique_ptr<CanalFonctionCloud> m_canalIA;
     std::unique_ptr<ClientIA> m_clientIA;
-    std::unique_ptr<Synchro> m_synchro;
+    std::unique_ptr<Synchro> m_synchroniseur;
     std::unique_ptr<StatutSynchro> m_statutSynchro;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;

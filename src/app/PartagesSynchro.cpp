@@ -1,13 +1,12 @@
-// The synchroniser's shared instance and its status for the views.
-//
-// The account (signed-in user, account record, clock offset, backend client)
-// is not built yet: its members below answer "no account", so sync stays
-// inactive. The account service starts it with `Synchro::demarrer` once it
-// has the account record, and replaces these answers with its own.
+// The synchroniser's shared instance and its status for the views. What it
+// needs of the account (signed-in user, account record, clock offset,
+// backend client) is read from the account when it exists; the account
+// drives it through `SynchroDuCompte`.
 
 #include "app/Partages.h"
 
 #include "app/shell/StatutSynchro.h"
+#include "cloud/compte/Compte.h"
 #include "cloud/synchro/Synchro.h"
 #include "store/Store.h"
 #include "store/workspaces/Espaces.h"
@@ -18,28 +17,32 @@
 
 Synchro &Partages::synchro()
 {
-    if (!m_synchro) {
+    if (!m_synchroniseur) {
         Synchro::Voisins v;
         v.store = [this] { return &store(); };
-        v.client = [] { return nullptr; };
+        v.client = [this] { return m_compte ? m_compte->client() : nullptr; };
         v.dossierEspace = [this] { return espaces().dossierActif(); };
         v.dossierSauvegardes = [this] {
             return espaces().persistant() ? QDir(espaces().racine()).filePath(QStringLiteral("Espaces/Sauvegardes"))
                                           : QString();
         };
         v.nomDossierCompte = [](const QString &id) { return Espaces::nomDossier(id); };
-        v.utilisateur = [] { return std::optional<QString>(); };
-        v.compte = [] { return std::optional<MonCompte>(); };
-        v.decalageHorloge = [] { return 0.0; };
+        v.utilisateur = [this] { return m_compte ? m_compte->identifiantUtilisateur() : std::nullopt; };
+        v.compte = [this] { return m_compte ? m_compte->infos() : std::nullopt; };
+        v.decalageHorloge = [this] { return m_decalageHorloge; };
+        v.rafraichirCompte = [this] {
+            if (m_compte)
+                m_compte->rafraichirMonCompte();
+        };
         v.applicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
         v.appelsEssai = [this] {
             const auto &essais = store().voisins().appelsEssai;
             return essais ? essais() : QSet<QString>();
         };
         v.toast = [this](const QString &texte) { informer(texte); };
-        m_synchro = std::make_unique<Synchro>(std::move(v));
+        m_synchroniseur = std::make_unique<Synchro>(std::move(v));
     }
-    return *m_synchro;
+    return *m_synchroniseur;
 }
 
 StatutSynchro &Partages::statutSynchro()

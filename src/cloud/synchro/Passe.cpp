@@ -77,7 +77,9 @@ void Synchro::construireLot(std::function<void(LotEnvoi)> suite)
     const int generation = m_generation;
     auFond<synchro::SortieLot>([entree = std::move(entree)] { return synchro::construireLot(entree); },
                                [this, revision, generation, suite](synchro::SortieLot sortie) {
-                                   if (generation != m_generation)
+                                   // Stopped or reset meanwhile: the workspace may have changed,
+                                   // nothing of this build is kept.
+                                   if (generation != m_generation || !m_actif)
                                        return suite(LotEnvoi());
                                    // The sync state moved meanwhile (a call started, the
                                    // role changed): build again from the current one.
