@@ -342,6 +342,18 @@ void TestSynchro::echecsEtReprises()
     QVERIFY(QTest::qWaitFor([&] { return banc.a->rafraichissements == 1; }, 5000));
     QVERIFY(!banc.a->synchro->prochainEssai());
     QVERIFY(banc.a->signalements.isEmpty());
+    // The account record comes back unchanged: no pass at once, or both
+    // would go round forever; changed rights ask for one.
+    const qsizetype avant = banc.backend.synchro.requetes.size();
+    banc.a->synchro->demarrer(banc.a->monCompte());
+    QTest::qWait(100);
+    QCOMPARE(banc.backend.synchro.requetes.size(), avant);
+    QCOMPARE(banc.a->rafraichissements, 1);
+    banc.a->role = "proprietaire";
+    banc.a->synchro->demarrer(banc.a->monCompte());
+    QVERIFY(QTest::qWaitFor([&] { return banc.backend.synchro.requetes.size() == avant + 1; }, 5000));
+    banc.a->role = "manager";
+    QVERIFY(banc.a->demarrer());
     // Any other failure: reported once and retried after 60 s.
     SynchroLocale::Incident panne;
     panne.statut = 500;

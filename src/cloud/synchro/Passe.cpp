@@ -238,6 +238,7 @@ void Synchro::pageSuivante(const std::shared_ptr<Passe> &passe, bool complet)
 {
     m_essaisReseau = 0;
     m_prochainEssai.reset();
+    m_droitsRefusesPour.reset();
     if (passe->sansCurseur || m_etat.genre == Genre::PremierChargement)
         m_progression = tr("Récupération de vos appels… (%1)").arg(m_reprises.objetsRecus);
     publier();
@@ -306,6 +307,9 @@ void Synchro::signalerEchec(const ErreurCloud &erreur)
     default:
         m_etat = Phase{Genre::Erreur, erreur.message};
         if (erreur.code == QLatin1String("42501")) {
+            if (m_disque.compteId && m_disque.organisationId)
+                m_droitsRefusesPour = QStringList{*m_disque.compteId, *m_disque.organisationId,
+                                                  m_disque.roleOrg.value_or(QString())};
             if (m_voisins.rafraichirCompte)
                 QMetaObject::invokeMethod(this, [this] { m_voisins.rafraichirCompte(); }, Qt::QueuedConnection);
             break;

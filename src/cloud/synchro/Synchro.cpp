@@ -362,6 +362,12 @@ void Synchro::demarrer(const MonCompte &compte)
     appliquerConservation(compte.organisation ? compte.organisation->conservationMois : std::nullopt, maintenant());
     activer();
     publier();
+    // Missing rights make the account reload its record, which starts sync
+    // again: with the same rights that would refuse again at once, forever.
+    const QStringList droits{compteId, *organisationId, role.value_or(QString())};
+    if (m_droitsRefusesPour == droits)
+        return;
+    m_droitsRefusesPour.reset();
     programmer(true, 0);
 }
 

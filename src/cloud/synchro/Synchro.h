@@ -241,6 +241,9 @@ private:
     synchro::Reprises m_reprises;
     QSet<QString> m_collectionsARecharger;
     int m_generation = 0;
+    /// The account, organisation and role a pass was refused for missing
+    /// rights: the account record reloaded unchanged asks for no pass at once.
+    std::optional<QStringList> m_droitsRefusesPour;
     OperationCloud m_operation;
     QThreadPool m_ecrivain;
 };
