@@ -83,6 +83,7 @@ private Q_SLOTS:
     void etatSurDisqueAvantSynchro();
     void reponsePerdueApresTraitement();
     void methodeRefuseeRechargee();
+    void etatEnMemoireSansFichier();
 };
 
 void TestSynchro::premierChargementPuisIncremental()
@@ -790,6 +791,19 @@ void TestSynchro::methodeRefuseeRechargee()
     QVERIFY(banc.a->synchro->frameworksAReprendre().isEmpty());
     QVERIFY(!banc.a->synchro->disque().connus.value("frameworks").contains("fw-local"));
     QCOMPARE(banc.a->synchro->enAttente(), 0);
+}
+
+void TestSynchro::etatEnMemoireSansFichier()
+{
+    Banc banc;
+    banc.backend.synchro.inserer(ORG, "contacts", contactServeur("s1", "Serveur", "2026-03-01T10:00:00.000Z", "ub"));
+    // A state in memory only (a self-test run): synced, but nothing of it is
+    // written into the workspace folder, whose own state it is not.
+    banc.a->store = std::make_unique<Store>();
+    QVERIFY(banc.a->demarrer());
+    QCOMPARE(banc.a->contacts(), QStringList({"s1=Serveur"}));
+    banc.a->synchro->attendreEcritures();
+    QVERIFY(!QFileInfo::exists(banc.a->synchro->cheminFichier()));
 }
 
 QTEST_GUILESS_MAIN(TestSynchro)

@@ -247,7 +247,8 @@ void Synchro::reinitialiser(bool effacerDonnees)
     ++m_revisionDisque;
     m_offresActives.reset();
     attendreEcritures();
-    QFile::remove(cheminFichier());
+    if (surDisque())
+        QFile::remove(cheminFichier());
     if (effacerDonnees)
         viderLocal();
     m_enAttente = 0;
@@ -294,7 +295,7 @@ void Synchro::viderLocal()
 
 void Synchro::demarrer(const MonCompte &compte)
 {
-    if (!m_disqueCharge) {
+    if (!m_disqueCharge && surDisque()) {
         m_disqueCharge = true;
         QFile f(cheminFichier());
         if (f.open(QIODevice::ReadOnly))
@@ -516,8 +517,18 @@ void Synchro::modifierStore(const std::function<void(Etat &)> &changement)
 
 // ---- The sync state's file ----
 
+bool Synchro::surDisque() const
+{
+    // A state kept in memory only (a self-test, a measurement) is no
+    // workspace's: what sync knows of it must not land in the workspace folder.
+    const Store *s = store();
+    return !s || !s->fichier().isEmpty();
+}
+
 void Synchro::enregistrerEtatDisque()
 {
+    if (!surDisque())
+        return;
     const QString chemin = cheminFichier();
     const EtatDisque copie = m_disque;
     // Encoding a large state takes a few milliseconds: it goes with the write.

@@ -168,6 +168,7 @@ private:
     std::optional<QString> utilisateur() const;
     QDateTime maintenant() const;
     QString horodatage() const;
+    bool surDisque() const;
     void planifier(double secondes, std::function<void()> action);
     void definirEtat(Phase p);
     void publier();
