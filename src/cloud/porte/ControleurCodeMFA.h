@@ -3,11 +3,12 @@
 // The second-factor code screen: checks the six digits of the authenticator
 // application, once at a time, or signs out.
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurCodeMFA : public QObject
 {

@@ -4,11 +4,12 @@
 // whose address must first be confirmed: resends the link, then says so for
 // 30 seconds during which it cannot be resent again.
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurConfirmationEmail : public QObject
 {

@@ -8,13 +8,14 @@
 
 #include "cloud/porte/ComptePorte.h"
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-class ServicesPorte;
 
 class ControleurConnexion : public QObject
 {

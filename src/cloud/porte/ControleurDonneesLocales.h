@@ -4,12 +4,13 @@
 // sums up what is here and starts one of the synchroniser's two answers (send
 // it to the account, or start from scratch after a confirmation).
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurDonneesLocales : public QObject
 {

@@ -3,11 +3,12 @@
 // The screen that asks a signed-in account for its company name, which
 // becomes its team's name; it can be skipped.
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurEntreprise : public QObject
 {

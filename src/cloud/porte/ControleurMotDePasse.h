@@ -3,11 +3,12 @@
 // The screen where a signed-in user chooses a password (after an invitation
 // or a recovery link): two entries checked here, then saved by the account.
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurMotDePasse : public QObject
 {

@@ -4,11 +4,12 @@
 // to no team: reload the account, or sign out (after a word on the recordings
 // that stay on this machine, when there are any).
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class ServicesPorte;
 
 class ControleurSansEquipe : public QObject
 {

@@ -7,6 +7,8 @@
 
 #include "model/cloud/MonEquipe.h"
 
+#include "cloud/porte/ServicesPorte.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +16,6 @@
 
 #include <optional>
 
-class ServicesPorte;
 
 class ControleurSuppressionCompte : public QObject
 {
