@@ -115,6 +115,9 @@ public:
     void installerSession(const SessionAuth &session, Evenement evenement);
     /// Drops the current session and announces its expiry.
     void expirerSession();
+    /// Puts a saved session (or none) in place without saving nor announcing
+    /// it: a change of workspace, or a sign-out on this computer only.
+    void placerSession(const std::optional<SessionAuth> &session) { m_session = session; }
 
     // ---- Requests ----
     QUrl construireURL(const QString &chemin, const ParametresRequete &requete = {}) const;

@@ -222,8 +222,25 @@ Q_SIGNALS:
     void change();
 
 private:
-    struct Interne;
     void notifier();
+    std::optional<SessionAuth> session() const;
+    QDateTime maintenant() const;
+    /// `fin` once the synchroniser ended one pass (at once without one).
+    void synchroniserPuis(std::function<void()> fin);
+    void arreterSynchro();
+    void sauvegarderStore();
+    void echecRafraichissement(const ErreurCloud &erreur);
+    void terminerLien(const ResultatLien &r, const std::function<void(ResultatLien)> &fini);
+    ResultatLien resultatPourType(const std::optional<QString> &type);
+    void confirmerLienImplicite(const ClientSupabase::SessionDuLien &lien, std::function<void(ResultatLien)> fini);
+    void installerLienSilencieux(const ClientSupabase::SessionDuLien &lien, std::function<void(ResultatLien)> fini);
+    void poserSessionClient(const std::optional<QString> &compteId);
+    std::optional<MonCompte> lireCompteLocal(const QString &compteId) const;
+    QString dossierEspaceDe(const QString &compteId) const;
+    void informer(const QString &message, int genre, double secondes);
+    QList<QPair<QString, QString>> metadonneesInscription(const QString &nom, const QString &entreprise) const;
+    void appliquerReponseEquipe(const Resultat<JSONValeur> &r, Rappel<ResultatEquipe> rappel);
+    void appliquerDocumentPuis(const Resultat<JSONValeur> &r, Rappel<Rien> rappel);
 
     ConfigCloud m_config;
     VoisinsCompte m_voisins;
@@ -250,4 +267,5 @@ private:
     bool m_demarre = false;
     std::optional<QString> m_languePoseePour;
     std::shared_ptr<bool> m_vivant = std::make_shared<bool>(true);
+    bool m_abonne = false;
 };

@@ -70,38 +70,26 @@ Q_SIGNALS:
     void changement();
 };
 
-/// The rest of the application, as plain functions.
+class Espaces;
+class Preferences;
+class Store;
+struct DialogueLienImplicite;
+
+/// The rest of the application. Every member may stay empty: the account then
+/// does without (no workspace registry, no store, no toasts...).
 struct VoisinsCompte
 {
     std::function<QDateTime()> horloge;
-    /// The active workspace's folder.
-    std::function<QString()> dossierActif;
-    /// The active workspace's account id (none for the data root).
-    std::function<std::optional<QString>()> espaceActif;
-    /// Makes the account's workspace active (creating it) and gives its folder.
-    std::function<QString(const QString &id)> activerEspace;
-    std::function<void(const MonCompte &)> mettreAJourEspace;
-    std::function<void(const QString &id, bool)> marquerDeconnecte;
-    std::function<void(const QString &id)> oublierEspace;
-    /// The registry is written to disk (not a test or local run).
-    std::function<bool()> espacesPersistants;
-    /// The most recent workspace other than the given one.
-    std::function<std::optional<QString>(const std::optional<QString> &exclu)> espacePlusRecent;
-    /// Number of workspaces known.
-    std::function<int()> nombreEspaces;
-    /// Reloads every account-bound object after the active workspace changed.
-    std::function<void()> reinitialiserObjets;
-    /// Saves the state now; the French error, empty when written.
-    std::function<QString()> sauvegarder;
-    /// Empties the state of the active workspace and saves it.
-    std::function<void()> viderEtat;
-    /// Removes or sets aside the recordings of this computer.
-    std::function<void()> purgerEnregistrements;
-    /// Moves a workspace folder into the backups; the error, empty when done.
-    std::function<QString(const QString &dossier, const QString &nom)> mettreDeCote;
+    /// The workspace registry.
+    Espaces *espaces = nullptr;
+    /// The shared store, once it exists (nullptr before).
+    std::function<Store *()> store;
+    /// "cloud.dejaConnecte", "cloud.sourceAcquisition".
+    Preferences *preferences = nullptr;
 
-    /// A call (or its analysis) runs.
+    /// A call runs, connects or records.
     std::function<bool()> appelEnCours;
+    /// An analysis runs.
     std::function<bool()> analyseEnCours;
     /// "fr" or "en".
     std::function<QString()> langueInterface;
@@ -110,11 +98,21 @@ struct VoisinsCompte
     /// Sends the queued error reports.
     std::function<void()> viderFileQualite;
     /// Asks the user before a link from the browser signs the application in.
-    std::function<void(const struct DialogueLienImplicite &, std::function<void(bool)>)> confirmerLien;
-    /// Reads and writes a user preference ("cloud.dejaConnecte", "cloud.sourceAcquisition").
-    std::function<std::optional<JSONValeur>(const QString &cle)> lirePreference;
-    std::function<void(const QString &cle, const std::optional<JSONValeur> &)> ecrirePreference;
-    /// Runs `f` after `secondes`; gives a handle that cancels it.
+    std::function<void(const DialogueLienImplicite &, std::function<void(bool)>)> confirmerLien;
+    /// A toast: 0 ok, 1 error, 2 information; shown for `secondes`.
+    std::function<void(const QString &message, int genre, double secondes)> toast;
+    /// Resets the objects of other areas bound to the account (usage, team
+    /// coaching, proposals...) when the account is reset or changes.
+    std::function<void()> reinitialiserEtatAutres;
+    /// Resets every account-bound object after the active workspace changed.
+    std::function<void()> reinitialiserObjetsAutres;
+    /// Deletes the finished recordings of the workspace.
+    std::function<void()> purgerEnregistrements;
+    /// Starts the tidying of the recordings folder.
+    std::function<void()> rangerEnregistrements;
+    /// Calls `f` whenever the application becomes active.
+    std::function<void(std::function<void()> f)> abonnerActivation;
+    /// Runs `f` after `secondes`; gives a function that cancels it. Absent: a timer.
     std::function<std::function<void()>(double secondes, std::function<void()> f)> planifier;
 
     std::shared_ptr<SynchroCompte> synchro;
