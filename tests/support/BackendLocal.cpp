@@ -27,13 +27,17 @@ BackendLocal::BackendLocal(QObject *parent) : QObject(parent)
     });
 }
 
-QJsonObject BackendLocal::emettreJetons(const QString &compteId, int dureeSecondes)
+QJsonObject BackendLocal::emettreJetons(const QString &compteId, int dureeSecondes, const QString &niveau)
 {
     ++numero;
-    const QString acces = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.acces%1%2.signatureXYZ").arg(numero).arg(compteId);
+    const QByteArray charge = QJsonDocument(QJsonObject{{"sub", compteId}, {"aal", niveau}, {"n", numero}})
+                                  .toJson(QJsonDocument::Compact)
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString acces = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.%1.signatureXYZ").arg(QString::fromLatin1(charge));
     const QString rafraich = QStringLiteral("rafraich-%1-%2").arg(numero).arg(compteId);
     jetonsAcces.insert(acces, compteId);
     jetonsRafraich.insert(rafraich, compteId);
+    niveauxRafraich.insert(rafraich, niveau);
     return {{"access_token", acces},
             {"refresh_token", rafraich},
             {"token_type", "bearer"},
@@ -96,7 +100,8 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
                 return rep->repondre(400, json({{"error", "invalid_grant"},
                                                 {"error_description", "Invalid Refresh Token: Refresh Token Not Found"}}));
             const QString id = jetonsRafraich.take(ancien);
-            return rep->repondre(200, json(emettreJetons(id)));
+            const QString niveau = niveauxRafraich.take(ancien);
+            return rep->repondre(200, json(emettreJetons(id, 3600, niveau.isEmpty() ? QStringLiteral("aal1") : niveau)));
         }
         if (type == QLatin1String("pkce")) {
             const QString code = corps.value("auth_code").toString();
@@ -163,7 +168,7 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
                 return rep->repondre(422, json({{"code", 422}, {"error_code", "mfa_verification_failed"},
                                                 {"msg", "Invalid TOTP code entered"}}));
             facteurs[index].insert("status", "verified");
-            return rep->repondre(200, json(emettreJetons(compte)));
+            return rep->repondre(200, json(emettreJetons(compte, 3600, QStringLiteral("aal2"))));
         }
     }
     if (chemin.startsWith("/rest/v1/rpc/")) {

@@ -266,12 +266,17 @@ void ControleurConnexion::soumettre()
     m_enCours = true;
     emit change();
     QPointer<ControleurConnexion> moi(this);
+    QPointer<ServicesPorte> services(m_services);
+    // The gate may drop the form as soon as the account is in: the flag is
+    // kept through the services, whether the form still exists or not.
     if (m_mode == Connexion) {
-        c->connecter(adresse, m_motDePasse, [moi](Resultat<Rien> r) {
+        c->connecter(adresse, m_motDePasse, [moi, services](Resultat<Rien> r) {
+            if (r.ok() && services)
+                services->marquerDejaConnecte();
             if (!moi)
                 return;
             if (r.ok())
-                moi->marquerDejaConnecte();
+                moi->m_motDePasse.clear();
             else
                 moi->montrerEchec(r);
             moi->m_enCours = false;
@@ -279,13 +284,16 @@ void ControleurConnexion::soumettre()
         });
     } else {
         c->inscrire(adresse, m_motDePasse, nomComplet(m_prenom, m_nom), m_entreprise,
-                    [moi](Resultat<std::optional<QString>> r) {
+                    [moi, services](Resultat<std::optional<QString>> r) {
+                        // An address back: the confirmation screen follows the account.
+                        const bool connecte = r.ok() && !r.valeur();
+                        if (connecte && services)
+                            services->marquerDejaConnecte();
                         if (!moi)
                             return;
                         if (r.ok()) {
-                            // An address back: the confirmation screen follows the account.
-                            if (!r.valeur())
-                                moi->marquerDejaConnecte();
+                            if (connecte)
+                                moi->m_motDePasse.clear();
                         } else {
                             moi->montrerEchec(r);
                         }
@@ -305,12 +313,16 @@ void ControleurConnexion::connecterAvecGoogle()
     m_enCoursGoogle = true;
     emit change();
     QPointer<ControleurConnexion> moi(this);
-    c->connecterAvecGoogle([moi](Resultat<bool> r) {
+    QPointer<ServicesPorte> services(m_services);
+    c->connecterAvecGoogle([moi, services](Resultat<bool> r) {
+        const bool connecte = r.ok() && r.valeur();
+        if (connecte && services)
+            services->marquerDejaConnecte();
         if (!moi)
             return;
         if (r.ok()) {
-            if (r.valeur())
-                moi->marquerDejaConnecte();
+            if (connecte)
+                moi->m_motDePasse.clear();
         } else {
             moi->montrerEchec(r);
         }
@@ -408,11 +420,4 @@ void ControleurConnexion::annulerConnexionGoogle()
 {
     if (ComptePorte *c = compte())
         c->annulerConnexionGoogle();
-}
-
-void ControleurConnexion::marquerDejaConnecte()
-{
-    if (m_services)
-        m_services->marquerDejaConnecte();
-    m_motDePasse.clear();
 }

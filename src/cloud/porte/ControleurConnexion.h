@@ -135,7 +135,6 @@ private:
     ComptePorte *compte() const;
     void surCompte();
     void recevoirResultatLien(const ComptePorte::ResultatLien &r);
-    void marquerDejaConnecte();
     /// The failure of a request: a cancel is dropped, an error is shown, anything else is the generic one.
     template<typename T>
     void montrerEchec(const Resultat<T> &r);
