@@ -200,7 +200,7 @@ private Q_SLOTS:
         }));
         verifierTextes();
         // "Mot de passe oublié ?" brings the reset panel; its way back keeps the address.
-        cliquer(texte(QStringLiteral("Mot de passe oublié ?"))->parentItem());
+        cliquer(texte(QStringLiteral("Mot de passe oublié ?")));
         QTRY_VERIFY(texte(QStringLiteral("Recevoir le lien")));
         verifierTextes();
     }
