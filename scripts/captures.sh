@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the design system's gallery and of the shell, under a virtual
-# X server (Xvfb), at the two window sizes the interface is checked at:
-# 1080×700 (the smallest window) and 1600×1000. PNGs go to captures/ (or $1).
+# Screenshots of the design system's gallery, of the shell and of the login
+# gate's screens, under a virtual X server (Xvfb), at the two window sizes the
+# interface is checked at: 1080×700 (the smallest window) and 1600×1000. PNGs
+# go to captures/ (or $1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sortie="${1:-captures}"
@@ -28,5 +29,9 @@ for taille in 1080x700 1600x1000; do
   "$outil" coque "$taille" "$sortie/coque-offres-$taille.png" offres
   "$outil" coque "$taille" "$sortie/coque-feuille-$taille.png" feuille
   "$outil" coque "$taille" "$sortie/coque-focus-$taille.png" focus
+  for ecran in inscription inscription-erreurs ajoutEspace connexion connexion-session connexion-erreur oubli \
+               attenteGoogle confirmation chargement codeMFA motDePasse entreprise sansEquipe donneesLocales suppression; do
+    "$outil" porte "$ecran" "$taille" "$sortie/porte-$ecran-$taille.png"
+  done
 done
 echo "Captures dans $sortie/"

@@ -15,6 +15,7 @@ Rectangle {
     implicitHeight: colonne.implicitHeight
     width: 540
     height: implicitHeight
+    radius: 14
     color: Theme.blanc
 
     ControleurSuppressionCompte {

@@ -16,6 +16,11 @@ Item {
         services: ServicesPorte
     }
 
+    // A short window tightens the form's rhythm so the whole sign-up fits
+    // without scrolling at the smallest window size.
+    readonly property bool serre: height < 800
+    readonly property real ecart: serre ? 10 : 14
+
     Rectangle {
         id: colonneFormulaire
         anchors.left: parent.left
@@ -35,21 +40,23 @@ Item {
             Item {
                 id: page
                 width: defilement.width
-                readonly property real basLogo: 34 + logo.height
-                readonly property real libre: Math.max(0, defilement.height - basLogo - contenu.height - 3 * 20)
-                height: Math.max(defilement.height, basLogo + contenu.height + 3 * 20)
+                readonly property real hautLogo: vue.serre ? 24 : 34
+                readonly property real marge: vue.serre ? 14 : 20
+                readonly property real basLogo: hautLogo + logo.height
+                readonly property real libre: Math.max(0, defilement.height - basLogo - contenu.height - 3 * marge)
+                height: Math.max(defilement.height, basLogo + contenu.height + 3 * marge)
 
                 LogoKorvalis {
                     id: logo
                     x: 40
-                    y: 34
+                    y: page.hautLogo
                     hauteur: 22
                     taillePolice: 18
                 }
                 Item {
                     id: contenu
                     x: Math.max(40, (page.width - width) / 2)
-                    y: page.basLogo + 20 + page.libre / 3
+                    y: page.basLogo + page.marge + page.libre / 3
                     width: Math.min(380, page.width - 80)
                     height: ctrl.contenu === "attenteGoogle" ? attente.height
                           : ctrl.contenu === "confirmation" ? confirmation.height : formulaire.height
@@ -77,7 +84,7 @@ Item {
 
                         Column {
                             width: parent.width
-                            spacing: 8
+                            spacing: vue.serre ? 6 : 8
                             TitrePorte {
                                 width: parent.width
                                 taille: 32
@@ -91,7 +98,7 @@ Item {
                                 wrapMode: Text.Wrap
                             }
                         }
-                        Item { width: 1; height: 24 }
+                        Item { width: 1; height: vue.serre ? 16 : 24 }
                         MessagePorte {
                             width: parent.width
                             visible: ctrl.messageSession !== ""
@@ -111,7 +118,7 @@ Item {
                         // The password-reset panel.
                         Column {
                             width: parent.width
-                            spacing: 14
+                            spacing: vue.ecart
                             visible: ctrl.mode === ControleurConnexion.Oubli
 
                             MessagePorte {
@@ -165,7 +172,7 @@ Item {
                         // Sign-up and sign-in.
                         Column {
                             width: parent.width
-                            spacing: 14
+                            spacing: vue.ecart
                             visible: ctrl.mode !== ControleurConnexion.Oubli
 
                             StyleVerre {
