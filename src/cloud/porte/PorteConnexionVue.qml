@@ -55,6 +55,18 @@ Item {
                 }
                 Item {
                     id: contenu
+                    // A change of mode, of the awaited address or of the browser wait fades in.
+                    readonly property string affiche: ctrl.contenu + "/" + ctrl.mode
+                    onAfficheChanged: fondu.restart()
+                    NumberAnimation {
+                        id: fondu
+                        target: contenu
+                        property: "opacity"
+                        from: 0.35
+                        to: 1
+                        duration: Theme.reduireAnimations ? 0 : Theme.dureeRapide
+                        easing: Theme.easeOut
+                    }
                     x: Math.max(40, (page.width - width) / 2)
                     y: page.basLogo + page.marge + page.libre / 3
                     width: Math.min(380, page.width - 80)
