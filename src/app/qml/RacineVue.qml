@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Korvalis.App
+import Korvalis.Cloud
 import Korvalis.Ui
 
 // The whole content of the main window: the waiting screen until the state
@@ -23,8 +24,6 @@ Item {
         id: contenu
         anchors.fill: parent
         sourceComponent: {
-            if (Racine.porte === "chargement")
-                return ecranChargement
             if (Racine.porte !== "app")
                 return ecranPorte
             if (Racine.contenu === "coque")
@@ -44,13 +43,13 @@ Item {
         }
     }
 
-    Component {
-        id: ecranChargement
-        ChargementVue { texte: Racine.textePorte }
-    }
+    // The login gate: its screen follows the account's state.
     Component {
         id: ecranPorte
-        ChargementVue { texte: Racine.textePorte }
+        PorteVue {
+            ecran: Racine.porte
+            texte: Racine.textePorte
+        }
     }
     Component {
         id: coque
