@@ -422,7 +422,20 @@ PartiesMoteur.push(function (noyau) {
         if (o.texte(typeAppel)) a.crm.typesCouverts = [o.texte(typeAppel)];
         else if (Array.isArray(crm.typesCouverts)) a.crm.typesCouverts = crm.typesCouverts.map(o.texte).filter(Boolean);
         if (o.estObjet(brut.methode)) a.methode = brut.methode;
-        if (Array.isArray(brut.qualification)) a.qualification = brut.qualification.filter(o.estObjet);
+        // The grid items the model filled, one entry per item with a value; a
+        // free call follows no grid and keeps none.
+        if (Array.isArray(brut.qualification) && o.texte(typeAppel) !== "libre") {
+            var vus = {};
+            a.qualification = brut.qualification.filter(o.estObjet).map(function (q) {
+                var item = o.texte(q.itemId) || o.texte(q.item);
+                return { item: item, nom: o.nettoyer(q.nom) || item, valeur: o.nettoyer(q.valeur),
+                         preuve: o.nettoyer(q.preuve) };
+            }).filter(function (q) {
+                if (!q.item || !q.valeur || vus[q.item]) return false;
+                vus[q.item] = true;
+                return true;
+            });
+        }
         if (o.estObjet(brut.issue)) a.issue = brut.issue;
         CompletionsMoteur.appliquer("finaliserAnalyse", a, { brut: brut, relances: o.lireJSON(texteRelances, null),
                                                          appel: appel, typeAppel: o.texte(typeAppel),
@@ -512,10 +525,16 @@ PartiesMoteur.push(function (noyau) {
 
         if (Array.isArray(analyse.qualification) && analyse.qualification.length) {
             var qualif = o.liste(contact.qualification).filter(o.estObjet);
+            var dateAppel = o.texte(appel.debut) || maintenant;
             analyse.qualification.filter(o.estObjet).forEach(function (q) {
                 var item = o.texte(q.item);
                 var valeur = o.nettoyer(q.valeur);
                 if (!item || !valeur) return;
+                // A correction by hand made after the call keeps its value.
+                var plusRecente = qualif.some(function (x) {
+                    return x.item === item && x.source === "main" && o.texte(x.date) > dateAppel;
+                });
+                if (plusRecente) return;
                 qualif = qualif.filter(function (x) { return x.item !== item; });
                 qualif.push({ item: item, nom: o.texte(q.nom), valeur: valeur, preuve: o.nettoyer(q.preuve),
                               date: maintenant, appelId: appel.id, source: "analyse" });

@@ -88,7 +88,11 @@ PartiesMoteur.push(function (noyau) {
         });
         var questions = [];
         // The company's process first: the key question of each step not yet asked, tagged with its step.
-        var etapesProcess = o.liste(o.objet(o.objet(p.contexte).framework).etapes).filter(o.estObjet);
+        // Steps ticked by hand are done: no question about them.
+        var cochees = o.liste(p.etapesCochees).map(o.texte);
+        var etapesProcess = o.liste(o.objet(o.objet(p.contexte).framework).etapes).filter(function (e) {
+            return o.estObjet(e) && cochees.indexOf(o.texte(e.id)) < 0;
+        });
         etapesProcess.forEach(function (e) {
             var q = o.liste(e.questions).filter(function (x) {
                 return typeof x === "string" && x && dit.indexOf(o.plier(x).slice(0, 25)) < 0;
@@ -233,6 +237,7 @@ PartiesMoteur.push(function (noyau) {
         var r = null;
         if (definition && typeof definition.demo === "function") r = definition.demo(payload);
         else if (Object.prototype.hasOwnProperty.call(DEMOS, nom)) r = DEMOS[nom](payload);
+        if (o.estObjet(r)) CompletionsMoteur.appliquer("reponseDemo", r, { tache: nom, payload: payload });
         if (o.estObjet(r) && nom !== "libre" && o.liste(payload.questionsAReperer).length) r.questionsPosees = questionsPosees(payload);
         return JSON.stringify(r);
     }

@@ -401,12 +401,6 @@ PartiesMoteur.push(function (noyau) {
         var maxTokens = definition.maxTokens || MAX_TOKENS_DEFAUT;
         var systeme = definition.systeme(payload, langue);
         var message = definition.message(payload, langue);
-        var corps = {
-            model: m,
-            max_tokens: maxTokens,
-            system: systeme,
-            messages: [{ role: "user", content: message }]
-        };
         // A task whose answer depends on its payload (the steps asked for) gives its schema as a function.
         var schema = typeof definition.schema === "function" ? definition.schema(payload, langue) : definition.schema;
         // The live helps that spot the process's questions say which ones were asked.
@@ -415,6 +409,18 @@ PartiesMoteur.push(function (noyau) {
             schema.properties.questionsPosees = { type: "array", items: { type: "integer" } };
             schema.required = Object.keys(schema.properties);
         }
+        // Other parts add what the payload carries for them (the process's
+        // ticked steps, the qualification grid) to the message and the schema.
+        var ajouts = { message: message, schema: schema ? JSON.parse(JSON.stringify(schema)) : null };
+        CompletionsMoteur.appliquer("requete", ajouts, { tache: nom, payload: payload, langue: langue });
+        message = ajouts.message;
+        schema = ajouts.schema;
+        var corps = {
+            model: m,
+            max_tokens: maxTokens,
+            system: systeme,
+            messages: [{ role: "user", content: message }]
+        };
         if (schema) {
             if (format === true) {
                 corps.output_config = { format: { type: "json_schema", schema: schema } };

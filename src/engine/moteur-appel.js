@@ -161,6 +161,8 @@ PartiesMoteur.push(function (noyau) {
         if (Array.isArray(d.questionsAjoutees) && d.questionsAjoutees.length) r.questionsAjoutees = d.questionsAjoutees;
         if (typeof d.titre === "string" && d.titre.length) r.titre = d.titre;
         if (o.estObjet(d.prospection)) r.prospection = d.prospection;
+        CompletionsMoteur.appliquer("contexteAppel", r, { etat: etat, contact: contact, profil: profil, type: type.id,
+                                                          framework: type.id === "libre" ? null : fw });
         return JSON.stringify(r);
     }
 
@@ -207,7 +209,13 @@ PartiesMoteur.push(function (noyau) {
         var etapes = o.liste(o.objet(contexte.framework).etapes).filter(o.estObjet);
         var cochees = o.liste(d.etapesCochees).map(o.texte);
         if (cochees.length && etapes.length) {
-            p.etapesCochees = cochees;
+            // Only the process's own steps, in the order ticked: an unknown id is dropped.
+            var connues = o.liste(o.objet(contexte.framework).toutesEtapes).filter(o.estObjet);
+            if (!connues.length) connues = etapes;
+            var ids = connues.map(function (e) { return o.texte(e.id); });
+            p.etapesCochees = cochees.filter(function (id, i) {
+                return ids.indexOf(id) >= 0 && cochees.indexOf(id) === i;
+            });
             var enCours = etapes.filter(function (e) { return cochees.indexOf(o.texte(e.id)) < 0; })[0] ||
                 etapes[etapes.length - 1];
             p.etapeEnCours = { id: o.texte(enCours.id), nom: o.texte(enCours.nom) };

@@ -194,7 +194,7 @@ var appelsDemo = (function () {
                                preuve: "On est quarante-cinq techniciens sur la route, trois agences.",
                                criteres: [true, true, true], questions: [true, true] },
                     decision: { statut: "partiel", score: 65, commentaire: "Décideur et budget obtenus, mais pas d'échéance.",
-                                preuve: "C'est le président qui signe.", criteres: [false, true, false], questions: [true, false, false] }
+                                preuve: "C'est le président qui signe.", criteres: [false, true, false], questions: [true, false] }
                 }),
                 objections: [objectionAnalyse("Elles sont attachées à leur tableur.", "besoin", 915000, "oui",
                     "On partira justement de leur tableur pour leur montrer ce qui change pour elles.",
@@ -429,7 +429,7 @@ var appelsDemo = (function () {
                     douleur: { statut: "solide", score: 78, commentaire: "Organisation et douleur dites par la prospecte.",
                                preuve: "Je refais le planning tous les soirs en juillet.", criteres: [true, true, true], questions: [true, true] },
                     decision: { statut: "partiel", score: 60, commentaire: "Décideuse et budget connus, échéance floue.",
-                                preuve: "C'est moi qui décide, c'est ma boîte.", criteres: [true, true, false], questions: [true, false, false] }
+                                preuve: "C'est moi qui décide, c'est ma boîte.", criteres: [true, true, false], questions: [true, false] }
                 }),
                 objections: [objectionAnalyse("Je ne veux pas payer une usine à gaz.", "prix", 406000, "partiel",
                     "On parle de trente-neuf euros par technicien, sans engagement de volume.",

@@ -681,9 +681,33 @@ PartiesMoteur.push(function (interne) {
         return prefixe + Date.now().toString(36) + Math.floor(Math.random() * 1e8).toString(36);
     }
 
+    // What a proposal of each action tool carries, as the tool's own input:
+    // a proposal is checked again before it writes anything, since it comes
+    // back from outside the script and the state may have moved meanwhile.
+    var FORMES_PROPOSITION = {
+        creer_contact: function (p) { return p.contact; },
+        modifier_contact: function (p) { return { id: p.contactId, champs: p.champs }; },
+        prochaine_etape: function (p) {
+            var a = estObjet(p.prochaineAction) ? p.prochaineAction : {};
+            return { contactId: p.contactId, texte: a.texte, echeance: a.echeance };
+        },
+        ajouter_note: function (p) { return { contactId: p.contactId, texte: p.texte }; },
+        rediger_email: function (p) { return { contactId: p.contactId, objet: p.objet, corps: p.corps }; },
+        preparer_appel: function (p) { return { contactId: p.contactId, type: p.type, objectif: p.objectif }; }
+    };
+
+    function erreurProposition(p) {
+        var outil = texte(p.outil);
+        if (!SCHEMAS[outil]) return "Outil inconnu : " + outil + ".";
+        if (!FORMES_PROPOSITION[outil]) return "";
+        return ecart(FORMES_PROPOSITION[outil](p), SCHEMAS[outil][0], "");
+    }
+
     function appliquer(p) {
         var maintenant = new Date().toISOString();
         var c;
+        var refus = erreurProposition(p);
+        if (refus) throw new Error(refus);
         switch (p.outil) {
         case "creer_contact":
             var nouveau = o.copie(p.contact);

@@ -35,6 +35,13 @@ struct ProfilClient
     std::optional<PitchProfil> pitch; ///< the pitch for this profile, never an empty one
     std::optional<QString> offreId; ///< absent for the default offer, never empty
 
+    /// The qualification items the profile brings to a grid: its own items,
+    /// then one item per plain criterion; names trimmed and cut to 80
+    /// characters, the first of each name kept, identifiers made from the
+    /// stored identifier (else "profil_" and the name) and marked with the
+    /// profile's id in `profil`.
+    QList<ItemQualification> listerItemsQualification() const;
+
     /// `nom` as it stands when not empty, else "Profil sans nom".
     QString nomAffiche(const QString &langue = LangueApp::code()) const;
 

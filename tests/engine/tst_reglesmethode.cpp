@@ -4,6 +4,9 @@
 #include "model/method/ModeleDeroule.h"
 #include "engine/Moteur.h"
 #include "engine/OperationsAppel.h"
+#include "engine/OperationsAnalyse.h"
+#include "engine/VueEtatMoteur.h"
+#include "model/ProfilClient.h"
 #include "model/method/ReferentielVente.h"
 #include "model/Brief.h"
 #include "model/Etat.h"
@@ -85,10 +88,19 @@ private slots:
         m_moteur = &Moteur::partage();
         QVERIFY2(m_moteur->estCharge(), qPrintable(m_moteur->erreurChargement().value_or(QString())));
 
-        for (const char *m : {"spin", "bant", "meddic", "soncas", "aucune"}) {
-            const FrameworkVente f = FrameworkVente::etapesParDefaut(QString::fromUtf8(m), false);
-            m_methodes.append({QStringLiteral("intégrée %1").arg(QString::fromUtf8(m)), f});
-            m_methodes.append({QStringLiteral("intégrée %1 sans types").arg(QString::fromUtf8(m)), sansTypes(f)});
+        // Every method of the catalog and every grid the picker offers.
+        QStringList integrees;
+        for (const Methode &m : Catalogue::partage().methodes())
+            integrees.append(m.id);
+        for (const auto &[id, libelle] : GrilleQualification::methodes()) {
+            if (!integrees.contains(id))
+                integrees.append(id);
+        }
+        QVERIFY(integrees.contains(QStringLiteral("spin")) && integrees.contains(QStringLiteral("champ")));
+        for (const QString &m : std::as_const(integrees)) {
+            const FrameworkVente f = FrameworkVente::etapesParDefaut(m, false);
+            m_methodes.append({QStringLiteral("intégrée %1").arg(m), f});
+            m_methodes.append({QStringLiteral("intégrée %1 sans types").arg(m), sansTypes(f)});
         }
         m_methodes.append({QStringLiteral("intégrée bant en anglais"), FrameworkVente::etapesParDefaut("bant", true)});
         const std::optional<Etat> demo = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
@@ -110,8 +122,10 @@ private slots:
     }
 
     // Every built-in method, the demo's methods and edge shapes, crossed with
-    // every call type of the catalog, no type and an unknown type.
-    void etapesDuTypeMemeRegle_data()
+    // every call type of the catalog, no type and an unknown type: the steps
+    // a call of that type follows and the grid in force are the same on both
+    // sides.
+    void memesReglesQueLApplication_data()
     {
         QTest::addColumn<FrameworkVente>("framework");
         QTest::addColumn<QString>("type");
@@ -127,13 +141,21 @@ private slots:
         }
     }
 
-    void etapesDuTypeMemeRegle()
+    void memesReglesQueLApplication()
     {
         QFETCH(FrameworkVente, framework);
         QFETCH(QString, type);
         const QStringList attendu = etapesAttendues(framework, type);
         QVERIFY(!attendu.isEmpty());
         QCOMPARE(m_moteur->etapesPourType(framework, type), attendu);
+
+        const GrilleQualification application = framework.grilleEffective();
+        const std::optional<GrilleQualification> moteur = m_moteur->grilleFramework(framework);
+        QVERIFY(moteur);
+        QCOMPARE(moteur->methode, application.methode);
+        QCOMPARE(moteur->nom, application.nom);
+        QCOMPARE(idsItems(*moteur), idsItems(application));
+        QVERIFY(!application.items.isEmpty());
     }
 
     // The grid in force: the method's own grid, a stored grid of a retired
@@ -487,6 +509,175 @@ private slots:
         const QString ancienne = QString(correction).replace("2099", "2020");
         const JSONValeur remplacee = m_moteur->appelerJSON(QStringLiteral("fusionnerQualification"), {ancienne, entendu, appel});
         QCOMPARE(remplacee.element(0)->valeur("valeur")->texte(), QStringLiteral("8 €"));
+    }
+
+    // The grid of a contact: the method's grid, then the customer profile's
+    // items it does not hold yet, the same in the call context the script
+    // builds and in the program. Own items are written "id|name".
+    void grilleDuContact_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("criteres");
+        QTest::addColumn<QStringList>("ajoutes");
+        QTest::newRow("nom d'un item de la grille, aux accents près") << QStringList{"budget_annuel|Budgét"} << QStringList()
+                                                                     << QStringList();
+        QTest::newRow("identifiant d'un item de la grille") << QStringList{"decideur|Qui tranche"} << QStringList() << QStringList();
+        QTest::newRow("critère sans identifiant") << QStringList() << QStringList{"Nombre d'agences"}
+                                                  << QStringList{"profil_nombre_d_agences"};
+        QTest::newRow("critère déjà item du profil") << QStringList{"techniciens|Techniciens"} << QStringList{" techniciens "}
+                                                     << QStringList{"techniciens"};
+        QStringList huit;
+        QStringList six;
+        for (int i = 1; i <= 8; ++i) {
+            huit.append(QStringLiteral("Critère %1").arg(i));
+            if (i <= 6)
+                six.append(QStringLiteral("profil_critere_%1").arg(i));
+        }
+        QTest::newRow("six items au plus") << QStringList() << huit << six;
+        QTest::newRow("identifiant long coupé à 40 caractères")
+            << QStringList() << QStringList{"Part des interventions replanifiées dans la journée"}
+            << QStringList{"profil_part_des_interventions_replanifie"};
+    }
+
+    void grilleDuContact()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, criteres);
+        QFETCH(QStringList, ajoutes);
+        std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat);
+        const FrameworkVente *defaut = nullptr;
+        for (const FrameworkVente &f : etat->frameworks)
+            defaut = !defaut && f.parDefaut ? &f : defaut;
+        QVERIFY(defaut);
+        const auto contact = std::find_if(etat->contacts.cbegin(), etat->contacts.cend(),
+                                          [](const Contact &c) { return !c.profilClientId.isEmpty(); });
+        QVERIFY(contact != etat->contacts.cend());
+        ProfilClient *profil = nullptr;
+        for (ProfilClient &p : etat->profilsClients)
+            profil = p.id == contact->profilClientId ? &p : profil;
+        QVERIFY(profil);
+        profil->qualification.clear();
+        for (const QString &i : items) {
+            ItemQualification item;
+            item.id = i.section(QLatin1Char('|'), 0, 0);
+            item.nom = i.section(QLatin1Char('|'), 1);
+            profil->qualification.append(item);
+        }
+        profil->criteres = criteres;
+
+        const GrilleQualification methode = defaut->grilleEffective();
+        const GrilleQualification programme = methode.completerParProfil(profil);
+        QCOMPARE(idsItems(programme), idsItems(methode) + ajoutes);
+        for (qsizetype k = methode.items.size(); k < programme.items.size(); ++k)
+            QCOMPARE(programme.items.at(k).profil, profil->id);
+        // Merging again never adds the profile's items twice; without a profile they go.
+        QCOMPARE(programme.completerParProfil(profil), programme);
+        QCOMPARE(idsItems(programme.completerParProfil(nullptr)), idsItems(methode));
+
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        moteur::DemandeContexteAppel demande;
+        demande.contactId = contact->id;
+        demande.methode = defaut->id;
+        const JSONValeur contexte = moteur::contexteAppel(*m_moteur, demande);
+        QStringList script;
+        for (const JSONValeur &i : contexte.valeur("framework")->valeur("qualification")->valeur("items")->elements().value())
+            script.append(i.valeur("id")->texte());
+        QCOMPARE(script, idsItems(programme));
+    }
+
+    // The grid in the call context is the contact's: the process the call
+    // names, the team's default process for a built-in method, none for a
+    // free call; only a process brings its steps.
+    void grilleDuContexteSelonLaMethode_data()
+    {
+        QTest::addColumn<QString>("methode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("grille");
+        QTest::addColumn<bool>("etapes");
+        QTest::newRow("process par défaut") << "@" << "decouverte" << true << true;
+        QTest::newRow("méthode intégrée") << "spin" << "decouverte" << true << false;
+        QTest::newRow("aucune méthode") << "aucune" << "demo" << true << false;
+        QTest::newRow("appel libre") << "@" << "libre" << false << false;
+    }
+
+    void grilleDuContexteSelonLaMethode()
+    {
+        QFETCH(QString, methode);
+        QFETCH(QString, type);
+        QFETCH(bool, grille);
+        QFETCH(bool, etapes);
+        const std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat);
+        const auto defaut = std::find_if(etat->frameworks.cbegin(), etat->frameworks.cend(),
+                                         [](const FrameworkVente &f) { return f.parDefaut; });
+        QVERIFY(defaut != etat->frameworks.cend());
+        const auto contact = std::find_if(etat->contacts.cbegin(), etat->contacts.cend(),
+                                          [](const Contact &c) { return c.profilClientId.isEmpty(); });
+        QVERIFY(contact != etat->contacts.cend());
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        moteur::DemandeContexteAppel demande;
+        demande.contactId = contact->id;
+        demande.type = type;
+        demande.methode = methode == QLatin1String("@") ? defaut->id : methode;
+        const JSONValeur contexte = moteur::contexteAppel(*m_moteur, demande);
+        const std::optional<JSONValeur> fw = contexte.valeur("framework");
+        QStringList ids;
+        const std::optional<JSONValeur> items = fw && fw->entrees() && fw->valeur("qualification")
+            ? fw->valeur("qualification")->valeur("items") : std::nullopt;
+        for (const JSONValeur &i : items ? items->elements().value_or(JSONValeur::Tableau()) : JSONValeur::Tableau())
+            ids.append(i.valeur("id")->texte());
+        QCOMPARE(ids, grille ? idsItems(defaut->grilleEffective()) : QStringList());
+        QCOMPARE(fw && fw->entrees() && fw->valeur("etapes").has_value(), etapes);
+    }
+
+    // The analysis fills the contact sheet from what the call heard, except
+    // an item corrected by hand after the call.
+    void effetsGardentLaCorrectionALaMain_data()
+    {
+        QTest::addColumn<QString>("dateCorrection");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("correction plus récente que l'appel") << "2099-01-01T00:00:00.000Z" << "Validé à 12 k€";
+        QTest::newRow("correction plus ancienne") << "2020-01-01T00:00:00.000Z" << "8 € par mois";
+    }
+
+    void effetsGardentLaCorrectionALaMain()
+    {
+        QFETCH(QString, dateCorrection);
+        QFETCH(QString, attendue);
+        std::optional<Etat> etat = Etat::lire(m_moteur->appelerTexte(QStringLiteral("etatDemo")).toUtf8());
+        QVERIFY(etat && !etat->appels.isEmpty());
+        Appel &appel = etat->appels.first();
+        appel.debut = QStringLiteral("2026-10-05T10:00:00.000Z");
+        QualificationContact main;
+        main.item = QStringLiteral("budget");
+        main.nom = QStringLiteral("Budget");
+        main.valeur = QStringLiteral("Validé à 12 k€");
+        main.date = dateCorrection;
+        main.source = QStringLiteral("main");
+        for (Contact &c : etat->contacts) {
+            if (c.id == appel.contactId)
+                c.qualification = QList<QualificationContact>{main};
+        }
+        m_moteur->chargerEtat(VueEtatMoteur(*etat), QString(), false, {});
+        Analyse analyse = Analyse::vide();
+        analyse.qualification = QList<ItemEntendu>{{QStringLiteral("budget"), QStringLiteral("Budget"),
+                                                    QStringLiteral("8 € par mois"), QString()},
+                                                   {QStringLiteral("decideur"), QStringLiteral("Décideur"),
+                                                    QStringLiteral("Paul, DG"), QString()}};
+        const std::optional<moteur::EffetsAnalyse> effets = moteur::effetsAnalyse(*m_moteur, appel.id, analyse, false);
+        QVERIFY(effets);
+        const QList<QualificationContact> fiche = effets->contact.qualification.value_or(QList<QualificationContact>());
+        QCOMPARE(fiche.size(), 2);
+        const auto budget = std::find_if(fiche.cbegin(), fiche.cend(),
+                                         [](const QualificationContact &q) { return q.item == QLatin1String("budget"); });
+        QVERIFY(budget != fiche.cend());
+        QCOMPARE(budget->valeur, attendue);
+        const auto decideur = std::find_if(fiche.cbegin(), fiche.cend(),
+                                           [](const QualificationContact &q) { return q.item == QLatin1String("decideur"); });
+        QVERIFY(decideur != fiche.cend());
+        QCOMPARE(decideur->appelId, std::optional<QString>(appel.id));
+        QCOMPARE(decideur->source, QStringLiteral("analyse"));
     }
 
     void limitesDesFichiers()

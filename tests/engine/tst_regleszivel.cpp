@@ -84,6 +84,45 @@ private slots:
                  json(R"({"navigation":{"ecran":"crm"}})"));
     }
 
+    // A proposal is checked again before it writes: an unknown tool, a field
+    // of the wrong type or a value outside its list is refused with the
+    // French reason, no write comes out and the loaded state is unchanged.
+    void propositionsRefuseesSansRienEcrire_data()
+    {
+        QTest::addColumn<QString>("proposition");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("outil inconnu") << R"({"outil":"supprimer_tout","contactId":"@"})" << "Outil inconnu : supprimer_tout.";
+        QTest::newRow("mauvais type") << R"({"outil":"ajouter_note","contactId":"@","texte":3})" << "texte : texte attendu.";
+        QTest::newRow("étape hors liste") << R"({"outil":"modifier_contact","contactId":"@","champs":{"etape":"signe"}})"
+                                          << "etape : valeur hors liste (nouveau, contacte, decouverte, demo, proposition, "
+                                             "negociation, gagne, perdu, sommeil).";
+        QTest::newRow("champ inconnu") << R"({"outil":"modifier_contact","contactId":"@","champs":{"valeur":"1"}})"
+                                       << "Champ inconnu : valeur.";
+        QTest::newRow("nouveau contact sans nom") << R"({"outil":"creer_contact","contact":{"prenom":"A","societe":"C"}})"
+                                                  << "Champ manquant : nom.";
+    }
+
+    void propositionsRefuseesSansRienEcrire()
+    {
+        QFETCH(QString, proposition);
+        QFETCH(QString, raison);
+        const JSONValeur contacts = m_moteur->zivelOutil(QStringLiteral("chercher_contacts"), JSONValeur::objet({{"texte", ""}}));
+        const QString id = contacts.valeur("contacts")->element(0)->valeur("id")->texte();
+        const JSONValeur fiche = m_moteur->zivelOutil(QStringLiteral("lire_contact"), JSONValeur::objet({{"id", id}}));
+        const JSONValeur pipeline = m_moteur->zivelOutil(QStringLiteral("pipeline"), JSONValeur::objet({}));
+
+        QString refus;
+        try {
+            const ApplicationZivel a = m_moteur->zivelAppliquer(JSONValeur::depuisTexte(proposition.replace("@", id)).value());
+            QFAIL(qPrintable(QStringLiteral("proposition appliquée : %1 écriture(s)").arg(a.objets.size())));
+        } catch (const ErreurMoteur &e) {
+            refus = e.texte();
+        }
+        QCOMPARE(refus, raison);
+        QCOMPARE(m_moteur->zivelOutil(QStringLiteral("lire_contact"), JSONValeur::objet({{"id", id}})), fiche);
+        QCOMPARE(m_moteur->zivelOutil(QStringLiteral("pipeline"), JSONValeur::objet({})), pipeline);
+    }
+
     void reglagesRefusesOuNormalises()
     {
         m_moteur->zivelConfiguration(json(R"({"valeurs":{"vignette.opacite":90},"indisponibles":{},"framework":{}})"));

@@ -158,3 +158,25 @@ std::optional<qsizetype> indexAppel(const QList<Appel> &appels, const QString &i
     }
     return std::nullopt;
 }
+
+std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
+{
+    std::optional<JSONValeur> v = racine;
+    for (const QString &cle : cles) {
+        if (!v || !v->entrees())
+            return std::nullopt;
+        v = v->valeur(cle);
+    }
+    return v;
+}
+
+qsizetype tailleTableau(const std::optional<JSONValeur> &v)
+{
+    const std::optional<JSONValeur::Tableau> t = v ? v->elements() : std::nullopt;
+    return t ? t->size() : -1;
+}
+
+QString texteDe(const JSONValeur &v)
+{
+    return QString::fromUtf8(v.donneesJSON());
+}

@@ -43,6 +43,14 @@ bool questionsRattachees(const QList<QuestionQuiMarche> &questions, const QStrin
 bool objectionsRattachees(const QList<ObjectionAnalyse> &objections, const QStringList &etapes);
 bool etapesSansCouverture(const QList<EtapeMethode> &etapes);
 bool etapesApresAppel(const QList<EtapeRelance> &etapes, const SequenceRelance &sequence);
+/// The value at the path of keys under `racine`; none when a step is missing
+/// or not an object.
+std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles);
+/// The number of elements of an array; -1 when the value is not one.
+qsizetype tailleTableau(const std::optional<JSONValeur> &v);
+/// The value written as compact JSON, for messages.
+QString texteDe(const JSONValeur &v);
+
 /// True when a text of the list contains `texte` (an empty text is in none).
 bool unTexteContient(const QStringList &textes, const QString &texte);
 

@@ -5,6 +5,7 @@
 // phases crossed in the analysis prompt, and the free call, which follows no
 // method and is scored on none.
 
+#include "app/autotest/SupportAutoTest.h"
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/OperationsAnalyse.h"
@@ -14,17 +15,6 @@
 #include "model/method/FrameworkVente.h"
 
 namespace {
-
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
 
 QString texteA(const std::optional<JSONValeur> &v)
 {

@@ -4,23 +4,13 @@
 // every analysis request, the demo answers read the outcome and the questions
 // asked from the transcript, and the fallback synthesis task stands alone.
 
+#include "app/autotest/SupportAutoTest.h"
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/OperationsAppel.h"
 #include "engine/TexteJSON.h"
 
 namespace {
-
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
 
 JSONValeur lire(const char *texte)
 {

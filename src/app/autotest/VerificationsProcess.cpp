@@ -25,22 +25,6 @@
 
 namespace {
 
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
-
-QString texteDe(const JSONValeur &v)
-{
-    return QString::fromUtf8(v.donneesJSON());
-}
-
 const FrameworkVente *processParDefaut(const Etat &etat)
 {
     for (const FrameworkVente &f : etat.frameworks) {

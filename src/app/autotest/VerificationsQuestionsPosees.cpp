@@ -4,6 +4,7 @@
 // list in the message), the demo answers spot them in the demo transcript,
 // and a free question, a free call or a request without a list change nothing.
 
+#include "app/autotest/SupportAutoTest.h"
 #include "app/autotest/AutoTestMoteur.h"
 
 #include "engine/OperationsAppel.h"
@@ -15,17 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-std::optional<JSONValeur> chemin(const std::optional<JSONValeur> &racine, const QStringList &cles)
-{
-    std::optional<JSONValeur> v = racine;
-    for (const QString &cle : cles) {
-        if (!v || !v->entrees())
-            return std::nullopt;
-        v = v->valeur(cle);
-    }
-    return v;
-}
 
 JSONValeur ou(const std::optional<JSONValeur> &v)
 {

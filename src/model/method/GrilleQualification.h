@@ -46,6 +46,8 @@ struct ItemQualification
 
 size_t qHash(const ItemQualification &i, size_t seed = 0);
 
+struct ProfilClient;
+
 struct GrilleQualification
 {
     QString methode = QStringLiteral("perso");
@@ -62,6 +64,13 @@ struct GrilleQualification
     GrilleQualification normalisee() const;
     /// Nothing when the grid is valid, else the first French sentence that applies.
     std::optional<QString> valider() const;
+
+    /// The grid a contact of that customer profile is qualified on: the grid's
+    /// own items (those no profile brought), then the profile's first six
+    /// items that the grid does not already hold by name or identifier.
+    /// Without a profile, only the grid's own items. Merging twice never
+    /// accumulates. Defined beside `ProfilClient`.
+    GrilleQualification completerParProfil(const ProfilClient *profil) const;
 
     /// The grid of a withdrawn method ("spin", "soncas", "essentiel") turned
     /// into a current one; any other grid comes back unchanged.
