@@ -5,6 +5,7 @@
 #include "cloud/porte/BancPorte.h" // tests/cloud/porte
 #include "support/ChargeurQml.h"
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -203,6 +204,20 @@ private Q_SLOTS:
         cliquer(texte(QStringLiteral("Mot de passe oublié ?")));
         QTRY_VERIFY(texte(QStringLiteral("Recevoir le lien")));
         verifierTextes();
+    }
+
+    void lienSouligneAuSurvolSeulement()
+    {
+        ouvrir("PorteConnexionVue");
+        QQuickItem *lien = nomme(QStringLiteral("lienBascule"));
+        QVERIFY(lien);
+        QQuickItem *libelle = lien->property("contentItem").value<QQuickItem *>();
+        QVERIFY(!libelle->property("font").value<QFont>().underline());
+        const QPoint centre = lien->mapToScene(QPointF(lien->width() / 2, lien->height() / 2)).toPoint();
+        QTest::mouseMove(m_vue.get(), centre);
+        QTRY_VERIFY(libelle->property("font").value<QFont>().underline());
+        QTest::mouseMove(m_vue.get(), QPoint(5, 5));
+        QTRY_VERIFY(!libelle->property("font").value<QFont>().underline());
     }
 
     void entrepriseAuClavier()
