@@ -238,6 +238,26 @@ private Q_SLOTS:
         QCOMPARE(m_compte->infos()->compte.id, QStringLiteral("u1"));
     }
 
+    void motDePasseOublie()
+    {
+        preparer();
+        cliquer(QStringLiteral("lienBascule"));
+        QTRY_VERIFY(texte(QStringLiteral("Mot de passe oublié ?")));
+        saisir(QStringLiteral("champEmail"), QStringLiteral("ana@exemple.fr "));
+        cliquer(texte(QStringLiteral("Mot de passe oublié ?")));
+        QTRY_VERIFY(nomme(QStringLiteral("boutonRecevoirLien")));
+        // The address typed for the sign-in is kept; Return asks once.
+        QCOMPARE(nomme(QStringLiteral("emailOubli"))->property("texte").toString(), QStringLiteral("ana@exemple.fr "));
+        cliquer(QStringLiteral("boutonRecevoirLien"));
+        cliquer(QStringLiteral("boutonRecevoirLien"));
+        QTRY_VERIFY(texte(QStringLiteral("C'est envoyé. Ouvrez le lien reçu sur ce Mac pour choisir un nouveau mot de passe.")));
+        QCOMPARE(m_backend->compter("POST", "/auth/v1/recover"), 1);
+        QVERIFY(!nomme(QStringLiteral("boutonRecevoirLien")));
+        cliquer(texte(QStringLiteral("Retour à la connexion")));
+        QTRY_VERIFY(texte(QStringLiteral("Pas encore de compte ?")));
+        QCOMPARE(nomme(QStringLiteral("champEmail"))->property("texte").toString(), QStringLiteral("ana@exemple.fr "));
+    }
+
     void inscriptionAConfirmer()
     {
         preparer();
