@@ -30,14 +30,12 @@ BackendLocal::BackendLocal(QObject *parent) : QObject(parent)
 QJsonObject BackendLocal::emettreJetons(const QString &compteId, int dureeSecondes, const QString &niveau)
 {
     ++numero;
-    const QByteArray charge = QJsonDocument(QJsonObject{{"sub", compteId}, {"aal", niveau}, {"n", numero}})
-                                  .toJson(QJsonDocument::Compact)
+    const QByteArray charge = json({{"sub", compteId}, {"aal", niveau}, {"n", numero}})
                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const QString acces = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.%1.signatureXYZ").arg(QString::fromLatin1(charge));
     const QString rafraich = QStringLiteral("rafraich-%1-%2").arg(numero).arg(compteId);
     jetonsAcces.insert(acces, compteId);
     jetonsRafraich.insert(rafraich, compteId);
-    niveauxRafraich.insert(rafraich, niveau);
     return {{"access_token", acces},
             {"refresh_token", rafraich},
             {"token_type", "bearer"},
@@ -100,8 +98,7 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
                 return rep->repondre(400, json({{"error", "invalid_grant"},
                                                 {"error_description", "Invalid Refresh Token: Refresh Token Not Found"}}));
             const QString id = jetonsRafraich.take(ancien);
-            const QString niveau = niveauxRafraich.take(ancien);
-            return rep->repondre(200, json(emettreJetons(id, 3600, niveau.isEmpty() ? QStringLiteral("aal1") : niveau)));
+            return rep->repondre(200, json(emettreJetons(id)));
         }
         if (type == QLatin1String("pkce")) {
             const QString code = corps.value("auth_code").toString();

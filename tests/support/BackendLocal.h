@@ -36,8 +36,8 @@ public:
     /// Adds an account that can sign in with its password.
     void ajouterCompte(const Compte &c) { comptes.insert(c.id, c); }
     /// A fresh token pair for an account, as a sign-in would give. The access
-    /// token reads as a JWT whose payload carries the assurance level: "aal1",
-    /// or "aal2" once a second factor was verified.
+    /// token carries its assurance level ("aal1", or "aal2" once a second
+    /// factor was verified) in a readable payload.
     QJsonObject emettreJetons(const QString &compteId, int dureeSecondes = 3600,
                               const QString &niveau = QStringLiteral("aal1"));
     /// A PKCE code waiting for the verifier whose S256 challenge is given.
@@ -63,7 +63,6 @@ public:
     QHash<QString, Compte> comptes;
     QHash<QString, QString> jetonsAcces;     ///< access token → account id
     QHash<QString, QString> jetonsRafraich;  ///< refresh token → account id
-    QHash<QString, QString> niveauxRafraich; ///< refresh token → assurance level it renews
     QHash<QString, QPair<QString, QString>> codes; ///< code → (challenge, account id)
     QList<QJsonObject> facteurs;
     int numero = 0;
