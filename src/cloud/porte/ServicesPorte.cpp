@@ -12,6 +12,11 @@ QPointer<ServicesPorte> &instance()
     static QPointer<ServicesPorte> i;
     return i;
 }
+std::function<ServicesPorte *()> &fournisseur()
+{
+    static std::function<ServicesPorte *()> f;
+    return f;
+}
 } // namespace
 
 ServicesPorte::ServicesPorte(ComptePorte &compte, Preferences &preferences, Toasts &toasts,
@@ -29,7 +34,14 @@ ServicesPorte::~ServicesPorte()
 
 ServicesPorte *ServicesPorte::partage()
 {
+    if (!instance() && fournisseur())
+        instance() = fournisseur()();
     return instance();
+}
+
+void ServicesPorte::definirFournisseur(std::function<ServicesPorte *()> f)
+{
+    fournisseur() = std::move(f);
 }
 
 void ServicesPorte::definirPartage(ServicesPorte *services)
@@ -39,7 +51,7 @@ void ServicesPorte::definirPartage(ServicesPorte *services)
 
 ServicesPorte *ServicesPorte::create(QQmlEngine *, QJSEngine *)
 {
-    ServicesPorte *s = instance();
+    ServicesPorte *s = partage();
     if (s)
         QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
     return s;

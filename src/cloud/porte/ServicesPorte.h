@@ -58,9 +58,11 @@ public:
                   Voisins voisins, QObject *parent = nullptr);
     ~ServicesPorte() override;
 
-    /// The instance QML reaches; set by the application (or a test) before any gate view loads.
+    /// The instance QML reaches: the one set by a test, else the one the
+    /// application's provider builds on first use.
     static ServicesPorte *partage();
     static void definirPartage(ServicesPorte *services);
+    static void definirFournisseur(std::function<ServicesPorte *()> fournisseur);
     static ServicesPorte *create(QQmlEngine *, QJSEngine *);
 
     ComptePorte &compte() const { return m_compte; }
