@@ -288,8 +288,12 @@ private Q_SLOTS:
         // "Se connecter": the sign-in form with the address, the password empty.
         cliquer(QStringLiteral("lienConnecterConfirmation"));
         QTRY_VERIFY(texte(QStringLiteral("Pas encore de compte ?")));
-        QCOMPARE(nomme(QStringLiteral("champEmail"))->property("texte").toString(), QStringLiteral("lea@exemple.fr"));
-        QCOMPARE(nomme(QStringLiteral("champMotDePasse"))->property("texte").toString(), QString());
+        // What the fields show, not only what they were given: typing earlier did not cut them off.
+        auto saisieDe = [this](const char *champ) {
+            return chercher(nomme(QString::fromLatin1(champ)), [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
+        };
+        QCOMPARE(saisieDe("champEmail")->property("text").toString(), QStringLiteral("lea@exemple.fr"));
+        QCOMPARE(saisieDe("champMotDePasse")->property("text").toString(), QString());
     }
 
     void secondFacteur()
