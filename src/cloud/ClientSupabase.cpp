@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkRequest>
@@ -200,6 +201,15 @@ ClientSupabase::~ClientSupabase()
     for (FluxFonction *f : findChildren<FluxFonction *>(Qt::FindDirectChildrenOnly)) {
         f->surTete = nullptr;
         f->surFin = nullptr;
+    }
+    // Replies still in flight are aborted with nobody listening: their
+    // callbacks belong to objects that may be going away with the client.
+    m_reseau->disconnect();
+    // Streams first, while the access manager their replies belong to exists.
+    qDeleteAll(findChildren<FluxFonction *>(Qt::FindDirectChildrenOnly));
+    for (QNetworkReply *r : m_reseau->findChildren<QNetworkReply *>()) {
+        r->disconnect();
+        r->abort();
     }
 }
 

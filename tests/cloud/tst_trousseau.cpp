@@ -4,6 +4,7 @@
 // service, which keeps the session in memory and writes nothing to disk.
 
 #include "cloud/TrousseauSession.h"
+#include "support/ServiceSecretsLocal.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,9 +47,7 @@ class TestTrousseau : public QObject
     Q_OBJECT
 
 public:
-    QTemporaryDir racine;
-    QProcess bus;
-    QProcess trousseau;
+    kvtest::ServiceSecretsLocal secrets;
     bool pret = false;
 
 private Q_SLOTS:
@@ -62,43 +61,18 @@ private Q_SLOTS:
 
 void TestTrousseau::initTestCase()
 {
-    QVERIFY(racine.isValid());
-    const QString maison = racine.filePath(QStringLiteral("maison"));
-    QDir().mkpath(maison);
-    QDir().mkpath(racine.filePath(QStringLiteral("run")));
-    QFile::setPermissions(racine.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", maison.toUtf8());
-    qputenv("XDG_DATA_HOME", (maison + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", racine.filePath(QStringLiteral("run")).toUtf8());
-    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    const QString gk = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-    if (dbus.isEmpty() || gk.isEmpty())
-        QFAIL("dbus-daemon et gnome-keyring-daemon sont nécessaires (scripts/setup.sh les installe).");
-    bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY(bus.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(bus.canReadLine(), 10000);
-    const QByteArray adresse = bus.readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", adresse);
-    trousseau.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    trousseau.start(gk, {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    QVERIFY(trousseau.waitForStarted());
-    trousseau.write("mot-de-passe-du-trousseau-de-test");
-    trousseau.closeWriteChannel();
     // The service is ready once a first write and read go through.
-    TrousseauSession essai(QStringLiteral("io.korvalis.test.pret"));
-    QTRY_VERIFY_WITH_TIMEOUT((essai.ecrire(QStringLiteral("x"), QByteArray("1")), essai.lire(QStringLiteral("x")).has_value()), 15000);
-    QVERIFY(essai.secretsDisponibles());
+    const QString erreur = secrets.demarrer([] {
+        TrousseauSession essai(QStringLiteral("io.korvalis.test.pret"));
+        essai.ecrire(QStringLiteral("x"), QByteArray("1"));
+        return essai.lire(QStringLiteral("x")).has_value() && essai.secretsDisponibles();
+    });
+    if (!erreur.isEmpty())
+        QFAIL(qPrintable(erreur));
     pret = true;
 }
 
-void TestTrousseau::cleanupTestCase()
-{
-    trousseau.terminate();
-    trousseau.waitForFinished(3000);
-    bus.terminate();
-    bus.waitForFinished(3000);
-}
+void TestTrousseau::cleanupTestCase() {}
 
 void TestTrousseau::sessionsParCompte()
 {
@@ -129,7 +103,7 @@ void TestTrousseau::sessionsParCompte()
     relu.ecrire(QStringLiteral("session.compte-c"), QByteArray(R"({"accessToken":"x","refreshToken":"y","utilisateur":{}})"));
     QVERIFY(!relu.session(QStringLiteral("compte-c")));
     // Nothing of it lies in clear in the test's home.
-    QVERIFY(fichiersContenant(racine.path(), "rafraich-compte-b").isEmpty());
+    QVERIFY(fichiersContenant(secrets.racine(), "rafraich-compte-b").isEmpty());
 }
 
 void TestTrousseau::verificateursEnAttente()
@@ -172,7 +146,7 @@ void TestTrousseau::sansServiceDeSecretsRienSurLeDisque()
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=") + racine.filePath(QStringLiteral("aucun-bus")));
+               QStringLiteral("unix:path=") + secrets.racine() + QStringLiteral("/aucun-bus"));
     env.insert(QStringLiteral("KV_TROUSSEAU_ENFANT"), QStringLiteral("1"));
     enfant.setProcessEnvironment(env);
     enfant.setProcessChannelMode(QProcess::MergedChannels);
@@ -182,7 +156,7 @@ void TestTrousseau::sansServiceDeSecretsRienSurLeDisque()
     QVERIFY2(enfant.exitCode() == 0, sortie.constData());
     QCOMPARE(sortie.count("Aucun trousseau de secrets disponible"), 1);
     QVERIFY(!sortie.contains("rafraich-sans-trousseau"));
-    QVERIFY(fichiersContenant(racine.path(), "rafraich-sans-trousseau").isEmpty());
+    QVERIFY(fichiersContenant(secrets.racine(), "rafraich-sans-trousseau").isEmpty());
     qputenv("DBUS_SESSION_BUS_ADDRESS", avant);
 }
 

@@ -170,6 +170,9 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
     }
     if (chemin.startsWith("/rest/v1/rpc/")) {
         const QString nom = QString::fromLatin1(chemin.mid(13));
+        if (procedure)
+            if (const auto r = procedure(nom, compte, corps))
+                return rep->repondre(r->first, r->second);
         return rep->repondre(200, reponsesRpc.value(nom, "null"));
     }
     if (chemin.startsWith("/rest/v1/")) {
@@ -182,6 +185,9 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
     }
     if (chemin.startsWith("/functions/v1/")) {
         const QString nom = QString::fromLatin1(chemin.mid(14));
+        if (fonction)
+            if (const auto r = fonction(nom, compte, corps))
+                return rep->repondre(r->first, r->second);
         return rep->repondre(200, reponsesFonctions.value(nom, "{}"));
     }
     rep->repondre(404, "{}");

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kvtest {
 
@@ -51,6 +52,15 @@ public:
 
     /// Called first for each request; true when it answered (or will answer).
     std::function<bool(const RequeteHttp &, std::shared_ptr<ReponseHttp>)> avant;
+    /// Answers a procedure for the signed-in account (before `reponsesRpc`):
+    /// the status and body, or nothing to fall through.
+    std::function<std::optional<QPair<int, QByteArray>>(const QString &nom, const QString &compteId,
+                                                        const QJsonObject &corps)>
+        procedure;
+    /// The same for edge functions.
+    std::function<std::optional<QPair<int, QByteArray>>(const QString &nom, const QString &compteId,
+                                                        const QJsonObject &corps)>
+        fonction;
     /// Answers of procedures and functions by name (the body sent back with 200).
     QHash<QString, QByteArray> reponsesRpc;
     QHash<QString, QByteArray> reponsesFonctions;

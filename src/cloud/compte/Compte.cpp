@@ -1,6 +1,7 @@
 #include "cloud/compte/Compte.h"
 
 #include "cloud/DialogueLienImplicite.h"
+#include "cloud/TrousseauSession.h"
 #include "cloud/compte/SourceAcquisition.h"
 #include "ground/DocumentJSON.h"
 #include "ground/Preferences.h"
@@ -68,7 +69,7 @@ Compte::Compte(const ConfigCloud &config, VoisinsCompte voisins, std::unique_ptr
     if (!m_config.estComplete())
         return;
     if (!m_stockage)
-        m_stockage = std::make_unique<MemoireSession>();
+        m_stockage = std::make_unique<TrousseauSession>(QStringLiteral("io.korvalis.mac.session"));
     // One workspace per account: the saved session restored is the active workspace's.
     if (m_voisins.espaces)
         m_stockage->definirCourant(m_voisins.espaces->registre().actif);
@@ -91,6 +92,9 @@ Compte::~Compte()
         m_annulerMinuteur();
     if (m_client)
         m_client->surSession = nullptr;
+    // The client goes first, while this object is whole: the transfers it
+    // aborts call nobody back.
+    m_client.reset();
 }
 
 QString Compte::texteEtat(Etat e)
@@ -618,14 +622,14 @@ void Compte::inscrire(const QString &email, const QString &motDePasse, const QSt
     if (nombreCaracteres(motDePasse) < 8)
         return rappel(erreurMotDePasseFaible());
     const auto metadonnees = metadonneesInscription(nom, entreprise);
+    const Etat avant = m_etat;
     definirEtat(Etat::Connexion);
     QPointer<Compte> moi(this);
-    m_client->inscrire(adresse, motDePasse, metadonnees, [moi, adresse, rappel](Resultat<std::optional<SessionAuth>> r) {
+    m_client->inscrire(adresse, motDePasse, metadonnees, [moi, adresse, avant, rappel](Resultat<std::optional<SessionAuth>> r) {
         if (!moi)
             return rappel(r.ok() ? Resultat<std::optional<QString>>(std::optional<QString>()) : r.echec<std::optional<QString>>());
         if (!r.ok()) {
-            if (!moi->aUneSession())
-                moi->definirEtat(Etat::Deconnecte);
+            moi->apresEchecConnexion(avant);
             return rappel(r.echec<std::optional<QString>>());
         }
         if (!r.valeur()) {
@@ -643,14 +647,14 @@ void Compte::connecter(const QString &email, const QString &motDePasse, Rappel<R
 {
     if (!m_client)
         return rappel(erreurModeLocal());
+    const Etat avant = m_etat;
     definirEtat(Etat::Connexion);
     QPointer<Compte> moi(this);
-    m_client->connecter(nettoyerEmail(email), motDePasse, [moi, rappel](Resultat<SessionAuth> r) {
+    m_client->connecter(nettoyerEmail(email), motDePasse, [moi, avant, rappel](Resultat<SessionAuth> r) {
         if (!moi)
             return rappel(r.ok() ? Resultat<Rien>(Rien{}) : r.echec<Rien>());
         if (!r.ok()) {
-            if (!moi->aUneSession())
-                moi->definirEtat(Etat::Deconnecte);
+            moi->apresEchecConnexion(avant);
             return rappel(r.echec<Rien>());
         }
         moi->definirEmailAConfirmer(std::nullopt);
@@ -662,21 +666,20 @@ void Compte::connecterAvecGoogle(Rappel<bool> rappel)
 {
     if (!m_client)
         return rappel(erreurModeLocal());
+    const Etat avant = m_etat;
     definirEtat(Etat::Connexion);
     QPointer<Compte> moi(this);
-    m_client->debuterConnexionGoogle([moi, rappel](Resultat<ClientSupabase::DebutGoogle> r) {
+    m_client->debuterConnexionGoogle([moi, avant, rappel](Resultat<ClientSupabase::DebutGoogle> r) {
         if (!moi)
             return rappel(r.ok() ? Resultat<bool>(false) : r.echec<bool>());
         if (!r.ok()) {
-            if (!moi->aUneSession())
-                moi->definirEtat(Etat::Deconnecte);
+            moi->apresEchecConnexion(avant);
             return rappel(r.echec<bool>());
         }
         const ClientSupabase::DebutGoogle &debut = r.valeur();
         if (debut.navigateur) {
             moi->m_attenteGoogle = *debut.navigateur;
-            if (!moi->aUneSession())
-                moi->m_etat = Etat::Deconnecte;
+            moi->apresEchecConnexion(avant);
             moi->notifier();
             return rappel(false);
         }
@@ -686,6 +689,13 @@ void Compte::connecterAvecGoogle(Rappel<bool> rappel)
         }
         moi->terminerConnexion(true, [rappel] { rappel(true); });
     });
+}
+
+void Compte::apresEchecConnexion(Etat avant)
+{
+    // Without a session nobody is signed in; with one (another account's, or
+    // the same one's), the attempt changes nothing of it.
+    definirEtat(aUneSession() ? avant : Etat::Deconnecte);
 }
 
 void Compte::rouvrirPageGoogle()

@@ -230,6 +230,7 @@ private:
     void arreterSynchro();
     void sauvegarderStore();
     void echecRafraichissement(const ErreurCloud &erreur);
+    void apresEchecConnexion(Etat avant);
     void terminerLien(const ResultatLien &r, const std::function<void(ResultatLien)> &fini);
     ResultatLien resultatPourType(const std::optional<QString> &type);
     void confirmerLienImplicite(const ClientSupabase::SessionDuLien &lien, std::function<void(ResultatLien)> fini);
