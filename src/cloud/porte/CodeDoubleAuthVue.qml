@@ -12,6 +12,11 @@ CadrePorte {
         id: ctrl
         services: ServicesPorte
     }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: vue.visible && !ctrl.enCours
+        onActivated: ctrl.valider()
+    }
 
     IconePorte { symbole: "lock.shield" }
     Item { width: 1; height: 22 }

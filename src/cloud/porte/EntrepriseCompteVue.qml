@@ -12,6 +12,11 @@ CadrePorte {
         id: ctrl
         services: ServicesPorte
     }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: vue.visible && ctrl.validable
+        onActivated: ctrl.valider()
+    }
 
     IconePorte { symbole: "building.2" }
     Item { width: 1; height: 22 }

@@ -21,6 +21,13 @@ Item {
     readonly property bool serre: height < 800
     readonly property real ecart: serre ? 10 : 14
 
+    // Return is the form's main button, wherever the focus stands.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: vue.visible && ctrl.contenu === "formulaire" && !ctrl.occupe
+        onActivated: ctrl.soumettre()
+    }
+
     Rectangle {
         id: colonneFormulaire
         anchors.left: parent.left
