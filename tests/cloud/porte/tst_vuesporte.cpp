@@ -163,6 +163,29 @@ private Q_SLOTS:
         verifierTextes();
     }
 
+    void choixDeLEcran_data()
+    {
+        QTest::addColumn<QString>("ecran");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("chargement") << "chargement" << "Connexion à votre compte…";
+        QTest::newRow("connexion") << "connexion" << "Créer mon compte";
+        QTest::newRow("codeMFA") << "codeMFA" << "Code de vérification";
+        QTest::newRow("motDePasse") << "motDePasse" << "Choisissez votre mot de passe";
+        QTest::newRow("entreprise") << "entreprise" << "Une dernière chose";
+        QTest::newRow("sansEquipe") << "sansEquipe" << "Votre compte n'est rattaché à aucune équipe";
+        QTest::newRow("donneesLocales") << "donneesLocales" << "Retrouver vos appels et votre Pipeline sur votre compte ?";
+    }
+    void choixDeLEcran()
+    {
+        QFETCH(QString, ecran);
+        QFETCH(QString, titre);
+        ouvrir("PorteVue { anchors.fill: parent; texte: \"Connexion à votre compte…\" }\nItem");
+        QQuickItem *porte = m_vue->rootObject()->childItems().value(0);
+        QVERIFY(porte);
+        porte->setProperty("ecran", ecran);
+        QTRY_VERIFY(texte(titre));
+    }
+
     void feuilleSuppression()
     {
         m_banc->compte.courant = QStringLiteral("ana@exemple.fr");
