@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the design system's gallery, of the shell and of the login
 # gate's screens, under a virtual X server (Xvfb), at the two window sizes the
-# interface is checked at: 1080×700 (the smallest window) and 1600×1000. PNGs
-# go to captures/ (or $1).
+# interface is checked at: 1080×700 (the smallest window) and 1600×1000, in
+# French and in English (the gate in French). PNGs go to captures/ (or $1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sortie="${1:-captures}"
@@ -25,10 +25,14 @@ for taille in 1080x700 1600x1000; do
       "$outil" galerie "$page" "$langue" "$taille" "$sortie/galerie-$page-$langue-$taille.png"
     done
   done
-  "$outil" coque "$taille" "$sortie/coque-$taille.png"
-  "$outil" coque "$taille" "$sortie/coque-offres-$taille.png" offres
-  "$outil" coque "$taille" "$sortie/coque-feuille-$taille.png" feuille
-  "$outil" coque "$taille" "$sortie/coque-focus-$taille.png" focus
+  for langue in fr en; do
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-$langue-$taille.png"
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-offres-$langue-$taille.png" offres
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-feuille-$langue-$taille.png" feuille
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-focus-$langue-$taille.png" focus
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-menu-$langue-$taille.png" menu
+    KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/accueil-$langue-$taille.png" accueil
+  done
   for ecran in inscription inscription-erreurs ajoutEspace connexion connexion-session connexion-erreur oubli \
                attenteGoogle confirmation chargement codeMFA motDePasse entreprise sansEquipe donneesLocales suppression; do
     "$outil" porte "$ecran" "$taille" "$sortie/porte-$ecran-$taille.png"

@@ -10,6 +10,7 @@ PAQUETS=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtquick-shapes
+  qt6-l10n-tools qt6-tools-dev
   rapidjson-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-league-spartan fonts-inter locales libicu-dev
   libxcb1-dev libxcb-keysyms1-dev xvfb xauth xdotool

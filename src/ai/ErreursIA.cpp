@@ -7,24 +7,25 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *francais)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("ErreursIA", francais);
-}
+    Q_DECLARE_TR_FUNCTIONS(ErreursIA)
+};
 } // namespace
 
 namespace phrasesIA {
-QString tacheManquante() { return tr("Tâche manquante."); }
-QString coupee() { return tr("La réponse a été coupée. Réessayez."); }
-QString tropLong() { return tr("Zivel met trop de temps à répondre. Réessayez dans un instant."); }
-QString refus() { return tr("Zivel ne peut pas répondre à cette demande. Reformulez-la et réessayez."); }
+QString tacheManquante() { return Textes::tr("Tâche manquante."); }
+QString coupee() { return Textes::tr("La réponse a été coupée. Réessayez."); }
+QString tropLong() { return Textes::tr("Zivel met trop de temps à répondre. Réessayez dans un instant."); }
+QString refus() { return Textes::tr("Zivel ne peut pas répondre à cette demande. Reformulez-la et réessayez."); }
 QString longueurMax()
 {
-    return tr("La réponse a dépassé la longueur maximale. Réessayez, ou raccourcissez la demande.");
+    return Textes::tr("La réponse a dépassé la longueur maximale. Réessayez, ou raccourcissez la demande.");
 }
-QString illisible() { return tr("Réponse illisible. Relancez la demande."); }
-QString demoSansReponse() { return tr("La démo n'a pas de réponse pour cette demande."); }
-QString reponseIllisibleHTTP() { return tr("Réponse illisible."); }
+QString illisible() { return Textes::tr("Réponse illisible. Relancez la demande."); }
+QString demoSansReponse() { return Textes::tr("La démo n'a pas de réponse pour cette demande."); }
+QString reponseIllisibleHTTP() { return Textes::tr("Réponse illisible."); }
 } // namespace phrasesIA
 
 int statutPourType(const QString &type)
@@ -48,44 +49,44 @@ QString messageHTTP(int statut, const QString &message, bool viaRelais)
 {
     if (!viaRelais && estErreurWorkspace(message)) {
         // Worded once and kept, as the process's language never changes.
-        static const QString phrase = tr("Cette clé Anthropic n'est liée à aucun workspace. Indiquez l'ID "
+        static const QString phrase = Textes::tr("Cette clé Anthropic n'est liée à aucun workspace. Indiquez l'ID "
                                          "du workspace dans Réglages, Connexions, sous votre clé.");
         return phrase;
     }
     switch (statut) {
     case 401:
-        return viaRelais ? tr("La clé du serveur est refusée.")
-                         : tr("Votre clé est refusée. Vérifiez-la dans Réglages.");
+        return viaRelais ? Textes::tr("La clé du serveur est refusée.")
+                         : Textes::tr("Votre clé est refusée. Vérifiez-la dans Réglages.");
     case 403:
-        return viaRelais ? tr("Le serveur refuse cette demande.")
-                         : tr("Cette clé n'a pas accès à ce modèle. Choisissez-en un autre dans Réglages.");
+        return viaRelais ? Textes::tr("Le serveur refuse cette demande.")
+                         : Textes::tr("Cette clé n'a pas accès à ce modèle. Choisissez-en un autre dans Réglages.");
     case 404:
         return viaRelais
-            ? tr("Le relais ne répond pas ici. Ajoutez votre clé dans Réglages pour travailler en local.")
-            : tr("Ce modèle est introuvable. Choisissez-en un autre dans Réglages.");
+            ? Textes::tr("Le relais ne répond pas ici. Ajoutez votre clé dans Réglages pour travailler en local.")
+            : Textes::tr("Ce modèle est introuvable. Choisissez-en un autre dans Réglages.");
     case 412:
-        return tr("Zivel n'est pas encore disponible sur le serveur. Ajoutez votre clé dans Réglages, ou "
+        return Textes::tr("Zivel n'est pas encore disponible sur le serveur. Ajoutez votre clé dans Réglages, ou "
                   "réessayez plus tard.");
     case 413:
-        return tr("La demande est trop longue. Raccourcissez-la et réessayez.");
+        return Textes::tr("La demande est trop longue. Raccourcissez-la et réessayez.");
     case 429:
-        return tr("Trop de demandes en même temps. Réessayez dans une minute.");
+        return Textes::tr("Trop de demandes en même temps. Réessayez dans une minute.");
     default:
         break;
     }
     if (statut >= 500 && statut <= 599)
-        return tr("Zivel est très demandé. Réessayez dans un instant.");
+        return Textes::tr("Zivel est très demandé. Réessayez dans un instant.");
     const QString propre = retirerBlancs(message);
     if (!propre.isEmpty() && !motifFournisseurs().match(propre).hasMatch())
         return propre;
-    return tr("La demande a échoué. Réessayez dans un instant.");
+    return Textes::tr("La demande a échoué. Réessayez dans un instant.");
 }
 
 QString messageReseau(QNetworkReply::NetworkError code)
 {
     if (code == QNetworkReply::TimeoutError)
         return phrasesIA::tropLong();
-    return tr("Connexion impossible. Vérifiez votre accès à internet.");
+    return Textes::tr("Connexion impossible. Vérifiez votre accès à internet.");
 }
 
 bool estErreurReseauPassagere(QNetworkReply::NetworkError code)

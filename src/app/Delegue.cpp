@@ -124,7 +124,7 @@ Delegue::ReponseFermeture Delegue::demanderFermeture()
             // second request quit all the same.
             m_quitterMalgreEchec = true;
             appeler(m_services.informer,
-                    erreur + QStringLiteral("\nVos dernières modifications ne sont pas enregistrées. "
+                    erreur + QCoreApplication::translate("Delegue", "\nVos dernières modifications ne sont pas enregistrées. "
                                             "Quittez de nouveau pour fermer Korvalis quand même."));
             return ReponseFermeture::Annulee;
         }

@@ -10,6 +10,9 @@
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
+#include "cloud/compte/Compte.h"
+#include "cloud/porte/PorteDuCompte.h"
+#include "cloud/compte/IdentiteCompte.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
 #include "app/system/MiseAJourRequise.h"
@@ -54,12 +57,15 @@ Partages::Partages(Options options)
     : m_options(std::move(options))
 {
     s_actuel = this;
+    publierPorte();
 }
 
 Partages::~Partages()
 {
-    if (s_actuel == this)
+    if (s_actuel == this) {
         s_actuel = nullptr;
+        oublierPorte();
+    }
 }
 
 Partages *Partages::actuel()
@@ -97,11 +103,14 @@ Navigation &Partages::navigation()
     return *m_navigation;
 }
 
+ConfigCloud configurationCloud(const Preferences &preferences);
+
 Espaces &Partages::espaces()
 {
     if (!m_espaces) {
         Espaces::Contexte contexte;
         contexte.environnementTest = Espaces::estEnvironnementTest(m_options.environnement.keys());
+        contexte.voisins.configCloudComplete = [this] { return configurationCloud(preferences()).estComplete(); };
         m_espaces = std::make_unique<Espaces>(contexte);
     }
     return *m_espaces;
@@ -118,6 +127,11 @@ Store &Partages::store()
 
 void Partages::brancherStore()
 {
+    // The store's rights and time stamps follow the account.
+    VoisinsStore voisins = m_store->voisins();
+    voisins.compte = [this] { return m_compte ? CompteStore::depuis(m_compte->actuel()) : CompteStore(); };
+    voisins.decalageHorloge = [this] { return m_decalageHorloge; };
+    m_store->definirVoisins(std::move(voisins));
     // A save that fails is told to the user, in a toast.
     m_alerteSauvegarde = std::make_unique<AlerteSauvegarde>(*m_store, *Toasts::partage());
 }
@@ -283,6 +297,8 @@ Delegue &Partages::delegue()
         s.creerStore = [this] {
             Store &etat = store();
             racine().definirStore(&etat);
+            // The salesperson's identity comes from the account once the state is there.
+            IdentiteCompte::completerCommercial(compte(), etat);
             // Undo of ecosystem edits: toasts with "Annuler" and Ctrl+Z.
             m_annulationEcosysteme = std::make_unique<AnnulationEcosysteme>(etat, *Toasts::partage());
             ArrierePlan &arriere = arrierePlan();
@@ -300,6 +316,13 @@ Delegue &Partages::delegue()
             return store().appliquerConservation(mois, maintenant);
         };
         s.demarrerMisesAJour = [this] { misesAJour().demarrer(); };
+        s.demarrerCompte = [this] { compte().demarrer(); };
+        s.ouvrirLienAuth = [this](const QUrl &url, std::function<void()> fini) {
+            compte().ouvrirLienAuth(url, [fini](Compte::ResultatLien) {
+                if (fini)
+                    fini();
+            });
+        };
         s.informer = [this](const QString &message) { informer(message); };
         s.sauvegarderMaintenant = [this] { return m_store ? m_store->sauvegarderMaintenant() : QString(); };
         s.avantAffichageFenetre = [this] { arrierePlan().avantAffichageFenetre(); };
@@ -339,7 +362,28 @@ Racine &Partages::racine()
 {
     if (!m_racine) {
         const bool outille = ModesOutilles::actif(m_options.environnement, ModesOutilles::accompagnement());
-        m_racine = std::make_unique<Racine>(navigation(), liens(), Racine::Services(), outille);
+        // The account exists before anything reads the gate, so reading it
+        // never builds anything.
+        compte();
+        Racine::Services s;
+        s.completerCommercialDepuisCompte = [this] {
+            if (m_store)
+                IdentiteCompte::completerCommercial(compte(), *m_store);
+        };
+        s.entrepriseVide = [this] { return m_store && IdentiteCompte::profilEntrepriseVide(*m_store); };
+        s.appliquerDecision = [this](DecisionOnboarding decision) {
+            if (!m_store || decision == DecisionOnboarding::Aucune)
+                return;
+            if (decision == DecisionOnboarding::Passer)
+                IdentiteCompte::completerCommercial(compte(), *m_store);
+            const bool onboarde = decision == DecisionOnboarding::Passer;
+            m_store->modifier([onboarde](Etat &etat) { etat.reglages.onboarde = onboarde; });
+        };
+        s.porte = [this] {
+            const ChoixPorte c = choixPorte();
+            return Racine::Porte{c.ecran, c.texte, c.vue};
+        };
+        m_racine = std::make_unique<Racine>(navigation(), liens(), s, outille);
     }
     return *m_racine;
 }

@@ -21,7 +21,10 @@ class BarreLaterale;
 class CadreMisesAJour;
 class CommandesApp;
 class ConnexionAuDemarrage;
+class Compte;
+class PorteDuCompte;
 class Delegue;
+class SynchroCompte;
 class Espaces;
 class IconeBarreMenus;
 class KorvalisApp;
@@ -97,6 +100,19 @@ public:
     RaccourcisAppel &raccourcisAppel();
     BarreLaterale &barreLaterale();
     KorvalisApp &application();
+    /// The signed-in account; its backend address comes from the settings
+    /// ("KVSupabaseURL", "KVSupabaseAnonKey"): local mode when they are incomplete.
+    Compte &compte();
+    /// The gate screen the account, the synchroniser, the store and the call choose.
+    struct ChoixPorte
+    {
+        QString ecran;
+        QString texte;
+        QString vue;
+    };
+    ChoixPorte choixPorte();
+    /// The gate screens' neighbours over the account, published to QML on first use.
+    PorteDuCompte &porte();
 
     /// Whether this launch starts hidden, decided once.
     bool demarrageDiscret();
@@ -105,6 +121,9 @@ public:
 
 private:
     void creerStore();
+    void suivreCompte();
+    void publierPorte();
+    void oublierPorte();
     void brancherStore();
     QString fichierEtat();
     bool etatEnMemoire() const;
@@ -140,4 +159,12 @@ private:
     std::unique_ptr<ActionsMenus> m_actionsMenus;
     std::unique_ptr<Racine> m_racine;
     std::unique_ptr<BarreLaterale> m_barreLaterale;
+    // The account goes first: it holds the registry, the store and the preferences.
+    std::shared_ptr<SynchroCompte> m_synchro;
+    std::unique_ptr<Compte> m_compte;
+    std::unique_ptr<PorteDuCompte> m_porte;
+    /// The backend's clock minus ours, in seconds, as the account measured it.
+    double m_decalageHorloge = 0;
+    /// The account record whose identity the salesperson was last completed from.
+    QString m_idCommercial;
 };

@@ -5,6 +5,7 @@
 
 #include "ai/ClientIA.h"
 #include "app/CanalFonctionCloud.h"
+#include "cloud/compte/Compte.h"
 #include "ai/EnvoiMessages.h"
 #include "ai/SourcesIA.h"
 #include "engine/Catalogue.h"
@@ -24,9 +25,9 @@ SourcesIA &Partages::sourcesIA()
             m_sessionIA->setTransferTimeout(90000);
         }
         SourcesIA::Voisins voisins;
-        // No account and no stored service keys exist yet: tasks go to the
-        // user's relay when one is set, else to the demo answers.
-        voisins.estConnecte = [] { return false; };
+        // No stored service keys exist yet: without a signed-in account, tasks
+        // go to the user's relay when one is set, else to the demo answers.
+        voisins.estConnecte = [this] { return m_compte && m_compte->estConnecte(); };
         voisins.lireCle = [](const QString &) { return QString(); };
         voisins.moteurTranscription = [this] {
             return store().etat().reglages.transcription.service == QLatin1String("deepgram") ? ServiceTranscription::Deepgram
@@ -42,8 +43,9 @@ ClientIA &Partages::clientIA()
 {
     if (!m_clientIA) {
         SourcesIA &sources = sourcesIA();
-        // The account is not built yet: no signed-in backend client to hand over.
-        m_canalIA = std::make_unique<CanalFonctionCloud>([] { return nullptr; });
+        // The signed-in account's backend client, while a session is held.
+        m_canalIA = std::make_unique<CanalFonctionCloud>(
+            [this]() -> ClientSupabase * { return m_compte && m_compte->aUneSession() ? m_compte->client() : nullptr; });
         ClientIA::Voisins v;
         v.reseau = m_sessionIA.get();
         v.horloge = &HorlogeSysteme::partagee();

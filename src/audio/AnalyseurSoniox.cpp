@@ -72,21 +72,28 @@ QList<QList<Jeton>> groupesParLocuteur(const QList<Jeton> &jetons)
     return groupes;
 }
 
+namespace {
+// The transcription's messages share one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Transcription)
+};
+} // namespace
+
 QString messageErreurSoniox(qint64 code, SourceCle source)
 {
     const bool cle = source == SourceCle::Cle;
-    auto tr = [](const char *t) { return QCoreApplication::translate("Transcription", t); };
     switch (code) {
-    case 400: return tr("La transcription refuse ses réglages. Réessayez dans un instant, puis prévenez-nous si cela continue.");
+    case 400: return Textes::tr("La transcription refuse ses réglages. Réessayez dans un instant, puis prévenez-nous si cela continue.");
     case 401:
-        return cle ? tr("La transcription refuse votre clé. Vérifiez-la dans Réglages, ainsi que la région de votre projet (Europe ou monde).")
-                   : tr("La transcription ne démarre pas. Réessayez dans un instant.");
+        return cle ? Textes::tr("La transcription refuse votre clé. Vérifiez-la dans Réglages, ainsi que la région de votre projet (Europe ou monde).")
+                   : Textes::tr("La transcription ne démarre pas. Réessayez dans un instant.");
     case 402:
-        return cle ? tr("Le crédit de votre clé de transcription est épuisé. Rechargez-le, puis réessayez.")
-                   : tr("La transcription n'est pas disponible pour le moment. Réessayez plus tard.");
-    case 403: return tr("La transcription ne démarre pas. Réessayez dans un instant.");
-    case 429: return tr("Trop de transcriptions en même temps. Terminez un autre appel, puis réessayez.");
-    default: return tr("La transcription ne répond pas pour le moment. Réessayez dans un instant.");
+        return cle ? Textes::tr("Le crédit de votre clé de transcription est épuisé. Rechargez-le, puis réessayez.")
+                   : Textes::tr("La transcription n'est pas disponible pour le moment. Réessayez plus tard.");
+    case 403: return Textes::tr("La transcription ne démarre pas. Réessayez dans un instant.");
+    case 429: return Textes::tr("Trop de transcriptions en même temps. Terminez un autre appel, puis réessayez.");
+    default: return Textes::tr("La transcription ne répond pas pour le moment. Réessayez dans un instant.");
     }
 }
 

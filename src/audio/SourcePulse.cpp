@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 Q_LOGGING_CATEGORY(lcCapture, "io.korvalis.capture")
@@ -229,7 +230,11 @@ std::optional<ErreurCaptureAudio> SourcePulse::ouvrir(RappelBloc surBloc, Rappel
                                      : erreurOuverture();
     }
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 16000, 1};
-    m_flux = pa_stream_new(m_contexte, m_role == Role::Micro ? "Micro" : "Son de l'ordinateur", &spec, nullptr);
+    // The stream's name is what the desktop's sound settings list.
+    const QByteArray nomFlux = (m_role == Role::Micro ? QCoreApplication::translate("SourcePulse", "Micro")
+                                                      : QCoreApplication::translate("SourcePulse", "Son de l'ordinateur"))
+                                   .toUtf8();
+    m_flux = pa_stream_new(m_contexte, nomFlux.constData(), &spec, nullptr);
     bool ok = m_flux != nullptr;
     if (ok) {
         pa_stream_set_state_callback(m_flux, &SourcePulse::etatFlux, this);

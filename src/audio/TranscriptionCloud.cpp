@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 
 namespace {
-QString texteTr(const char *t) { return QCoreApplication::translate("Transcription", t); }
+// The transcription's messages share one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Transcription)
+};
 } // namespace
 
 TranscriptionCloud::TranscriptionCloud(AppelFonction appel, SignalementService signaler, QString appelId, int canaux,
@@ -70,9 +74,9 @@ ErreurTranscription TranscriptionCloud::classer(const ErreurFonction &e)
     if (e.genre == ErreurFonction::Genre::Annulation)
         return ErreurTranscription::annulation();
     if (e.genre == ErreurFonction::Genre::Reseau)
-        return ErreurTranscription::avecTexte(texteTr("Pas de connexion. Zivel et la transcription ont besoin d'internet."));
+        return ErreurTranscription::avecTexte(Textes::tr("Pas de connexion. Zivel et la transcription ont besoin d'internet."));
     if (e.code == QLatin1String("cle_serveur_absente"))
-        return ErreurTranscription::avecTexte(texteTr("La transcription n'est pas encore disponible."));
+        return ErreurTranscription::avecTexte(Textes::tr("La transcription n'est pas encore disponible."));
     const QJsonObject details{{QStringLiteral("appel_id"), m_appelId}, {QStringLiteral("code"), e.code}};
     const QString source = QStringLiteral("websocket_") + nomMoteur();
     if (m_differe && e.genre == ErreurFonction::Genre::Fonction
@@ -81,7 +85,7 @@ ErreurTranscription TranscriptionCloud::classer(const ErreurFonction &e)
             || (e.statut == 404 && e.code != QLatin1String("session_introuvable")))) {
         if (m_signaler)
             m_signaler(source, QStringLiteral("transcription-jeton différé (%1) : %2 (%3)").arg(nomMoteur(), e.code).arg(e.statut), details);
-        return ErreurTranscription::avecTexte(texteTr("La transcription en différé sera disponible après la mise à jour du serveur."));
+        return ErreurTranscription::avecTexte(Textes::tr("La transcription en différé sera disponible après la mise à jour du serveur."));
     }
     if (e.genre == ErreurFonction::Genre::Fonction && e.statut >= 500 && e.code != QLatin1String("trop_de_sessions")
         && e.code != QLatin1String("deepgram_indisponible") && e.code != QLatin1String("soniox_indisponible") && m_signaler)
@@ -93,7 +97,7 @@ void TranscriptionCloud::demanderJeton(std::function<void(const Resultat<Jeton> 
 {
     if (!m_appel) {
         QMetaObject::invokeMethod(this, [fini] {
-            fini(ErreurTranscription::avecTexte(texteTr("Connectez-vous pour lancer la transcription.")));
+            fini(ErreurTranscription::avecTexte(Textes::tr("Connectez-vous pour lancer la transcription.")));
         }, Qt::QueuedConnection);
         return;
     }

@@ -7,10 +7,11 @@
 
 namespace {
 
-QString tr(const char *t)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("ErreurCloud", t);
-}
+    Q_DECLARE_TR_FUNCTIONS(ErreurCloud)
+};
 
 QString motPage(ClientSupabase::FournisseurAgenda f)
 {
@@ -26,7 +27,7 @@ QString nomService(ClientSupabase::FournisseurAgenda f)
 ErreurCloud pageNonOuverte(ClientSupabase::FournisseurAgenda f)
 {
     return {ErreurCloud::Genre::Fonction, 0, QStringLiteral("agenda_echec"),
-            tr("La page de ") + motPage(f) + tr(" n'a pas pu s'ouvrir."), {}};
+            Textes::tr("La page de ") + motPage(f) + Textes::tr(" n'a pas pu s'ouvrir."), {}};
 }
 
 /// White space other than line breaks, at both ends.
@@ -89,7 +90,7 @@ OperationCloud ClientSupabase::connecterAgenda(const QString &fournisseur, const
                     if (e->genre == ErreurCloud::Genre::Annule)
                         return rappel(*e);
                     return rappel(ErreurCloud{ErreurCloud::Genre::Fonction, 0, QStringLiteral("agenda_echec"),
-                                              tr("La connexion à ") + nomService(f) + tr(" n'a pas abouti. Réessayez."),
+                                              Textes::tr("La connexion à ") + nomService(f) + Textes::tr(" n'a pas abouti. Réessayez."),
                                               {}});
                 }
                 if (!retour.ok() || !moi)
@@ -126,7 +127,7 @@ Resultat<std::optional<QString>> ClientSupabase::lireRetourAgenda(const QUrl &li
     if (messageErreurAgenda)
         message = messageErreurAgenda(code, f);
     else if (code != QLatin1String("refuse") && code != QLatin1String("annule"))
-        message = tr("La connexion à ") + nomService(f) + tr(" n'a pas abouti. Réessayez.");
+        message = Textes::tr("La connexion à ") + nomService(f) + Textes::tr(" n'a pas abouti. Réessayez.");
     if (message)
         return ErreurCloud{ErreurCloud::Genre::Fonction, 0, code, *message, {}};
     return ErreurCloud{ErreurCloud::Genre::Annule, 0, QStringLiteral("annule"), QString(), {}};

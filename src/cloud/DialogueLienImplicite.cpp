@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *t)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("DialogueLienImplicite", t);
-}
+    Q_DECLARE_TR_FUNCTIONS(DialogueLienImplicite)
+};
 } // namespace
 
 DialogueLienImplicite::Decision DialogueLienImplicite::decider(const std::optional<QString> &idConnecte,
@@ -28,14 +29,14 @@ DialogueLienImplicite DialogueLienImplicite::construire(Decision decision, const
 {
     DialogueLienImplicite d;
     d.decision = decision;
-    d.titre = tr("Se connecter en tant que ") + emailDuLien + QStringLiteral(" ?");
+    d.titre = Textes::tr("Se connecter en tant que ") + emailDuLien + QStringLiteral(" ?");
     if (decision == Decision::Avertir)
-        d.message = tr("Vous êtes connecté en tant que ") + emailConnecte.value_or(QString())
-                    + tr(". Ce lien vous connecterait à ") + emailDuLien + QStringLiteral(".\n\n")
-                    + tr("Ce lien vient de votre navigateur. Si vous ne l'avez pas ouvert vous-même, annulez.");
+        d.message = Textes::tr("Vous êtes connecté en tant que ") + emailConnecte.value_or(QString())
+                    + Textes::tr(". Ce lien vous connecterait à ") + emailDuLien + QStringLiteral(".\n\n")
+                    + Textes::tr("Ce lien vient de votre navigateur. Si vous ne l'avez pas ouvert vous-même, annulez.");
     else
-        d.message = tr("Ce lien vient de votre navigateur. Continuez seulement si vous venez de l'ouvrir vous-même.");
-    d.boutonConfirmer = tr("Se connecter");
-    d.boutonAnnuler = tr("Annuler");
+        d.message = Textes::tr("Ce lien vient de votre navigateur. Continuez seulement si vous venez de l'ouvrir vous-même.");
+    d.boutonConfirmer = Textes::tr("Se connecter");
+    d.boutonAnnuler = Textes::tr("Annuler");
     return d;
 }

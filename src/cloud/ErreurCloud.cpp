@@ -9,10 +9,11 @@
 
 namespace {
 
-QString tr(const char *texte)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("ErreurCloud", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(ErreurCloud)
+};
 
 std::optional<JSONValeur> lireCorps(const QByteArray &corps)
 {
@@ -67,30 +68,30 @@ std::optional<ErreurCloud::Genre> ErreurCloud::genreDepuisTexte(const QString &t
 
 QString ErreurCloud::messageReseau()
 {
-    static const QString m = tr("Pas de connexion. Vérifiez votre accès à internet.");
+    static const QString m = Textes::tr("Pas de connexion. Vérifiez votre accès à internet.");
     return m;
 }
 
 QString ErreurCloud::messageSessionExpiree()
 {
-    static const QString m = tr("Votre session a expiré. Reconnectez-vous.");
+    static const QString m = Textes::tr("Votre session a expiré. Reconnectez-vous.");
     return m;
 }
 
 QString ErreurCloud::messageGenerique()
 {
-    static const QString m = tr("Une erreur est survenue. Réessayez dans un instant.");
+    static const QString m = Textes::tr("Une erreur est survenue. Réessayez dans un instant.");
     return m;
 }
 
 QString ErreurCloud::messageDelaiDepasse()
 {
-    return tr("Le serveur met trop de temps à répondre. Réessayez dans un instant.");
+    return Textes::tr("Le serveur met trop de temps à répondre. Réessayez dans un instant.");
 }
 
 ErreurCloud ErreurCloud::sessionAbsente()
 {
-    return {Genre::Session, 401, QStringLiteral("session_absente"), tr("Connectez-vous pour continuer."), {}};
+    return {Genre::Session, 401, QStringLiteral("session_absente"), Textes::tr("Connectez-vous pour continuer."), {}};
 }
 
 ErreurCloud ErreurCloud::sessionExpiree()
@@ -155,9 +156,9 @@ ErreurCloud ErreurCloud::depuisReponseBase(const QByteArray &corps, qint64 statu
     if (code == QLatin1String("42501") || code == QLatin1String("P0001") || code == QLatin1String("22023"))
         message = texteServeur.isEmpty() ? messageGenerique() : texteServeur;
     else if (code == QLatin1String("57014"))
-        message = tr("Le serveur a mis trop de temps à répondre. Nouvel essai en cours.");
+        message = Textes::tr("Le serveur a mis trop de temps à répondre. Nouvel essai en cours.");
     else if (code == QLatin1String("P0002"))
-        message = texteServeur.isEmpty() ? tr("Compte introuvable. Contactez Korvalis.") : texteServeur;
+        message = texteServeur.isEmpty() ? Textes::tr("Compte introuvable. Contactez Korvalis.") : texteServeur;
     else
         message = messageGenerique();
     if (code.isEmpty())
@@ -246,41 +247,41 @@ QString messageErreurServeur(const QString &code, const QString &texteServeur, q
     if (est({"non_connecte"}))
         return ErreurCloud::messageSessionExpiree();
     if (est({"mise_a_jour_requise"}))
-        return tr("Mettez à jour Korvalis pour continuer.");
+        return Textes::tr("Mettez à jour Korvalis pour continuer.");
     if (est({"sans_organisation"}))
-        return tr("Votre compte n'est rattaché à aucune équipe. Demandez une invitation à votre responsable.");
+        return Textes::tr("Votre compte n'est rattaché à aucune équipe. Demandez une invitation à votre responsable.");
     if (est({"compte_introuvable"}))
-        return tr("Compte introuvable. Contactez Korvalis.");
+        return Textes::tr("Compte introuvable. Contactez Korvalis.");
     if (est({"requete_invalide"}))
-        return texteServeur.isEmpty() ? tr("La demande a été refusée. Réessayez.") : texteServeur;
+        return texteServeur.isEmpty() ? Textes::tr("La demande a été refusée. Réessayez.") : texteServeur;
     if (est({"requete_trop_longue"}))
-        return tr("Cette demande est trop longue. Raccourcissez le texte ou l'extrait de l'appel.");
+        return Textes::tr("Cette demande est trop longue. Raccourcissez le texte ou l'extrait de l'appel.");
     if (est({"cle_serveur_absente"}))
-        return tr("Zivel n'est pas encore disponible. Réessayez plus tard.");
+        return Textes::tr("Zivel n'est pas encore disponible. Réessayez plus tard.");
     if (est({"cle_serveur_refusee"}))
-        return tr("Zivel est indisponible pour le moment. Nous sommes prévenus.");
+        return Textes::tr("Zivel est indisponible pour le moment. Nous sommes prévenus.");
     if (est({"modele_indisponible"}))
-        return tr("Ce modèle n'est pas disponible pour le moment. Réessayez dans un instant.");
+        return Textes::tr("Ce modèle n'est pas disponible pour le moment. Réessayez dans un instant.");
     if (est({"api_indisponible", "api_error"}))
-        return tr("Zivel ne répond pas. Réessayez dans un instant.");
+        return Textes::tr("Zivel ne répond pas. Réessayez dans un instant.");
     if (est({"erreur_interne", "erreur_base", "configuration", "methode_interdite"}))
         return ErreurCloud::messageGenerique();
     if (est({"rate_limit_error", "overloaded_error"}))
-        return tr("Zivel est très demandé. Nouvel essai dans quelques secondes.");
+        return Textes::tr("Zivel est très demandé. Nouvel essai dans quelques secondes.");
     if (est({"invalid_request_error"}))
-        return tr("La demande a été refusée. Réessayez, et prévenez Korvalis si cela continue.");
+        return Textes::tr("La demande a été refusée. Réessayez, et prévenez Korvalis si cela continue.");
     if (est({"trop_de_sessions"}))
-        return tr("Trop de transcriptions en même temps. Terminez un appel avant d'en lancer un autre.");
+        return Textes::tr("Trop de transcriptions en même temps. Terminez un appel avant d'en lancer un autre.");
     if (est({"deepgram_indisponible", "soniox_indisponible"}))
-        return tr("La transcription ne démarre pas. Réessayez dans un instant.");
+        return Textes::tr("La transcription ne démarre pas. Réessayez dans un instant.");
     if (est({"moteur_invalide"}))
-        return tr("Ce moteur de transcription n'est pas disponible. Réessayez dans un instant.");
+        return Textes::tr("Ce moteur de transcription n'est pas disponible. Réessayez dans un instant.");
     if (est({"session_introuvable"}))
-        return tr("La session de transcription est introuvable.");
+        return Textes::tr("La session de transcription est introuvable.");
     if (!texteServeur.isEmpty() && !texteServeur.contains(QChar(0x2014)) && !nommeUneMarque(texteServeur))
         return texteServeur;
     if (statut == 429 || statut == 529)
-        return tr("Zivel est très demandé. Nouvel essai dans quelques secondes.");
+        return Textes::tr("Zivel est très demandé. Nouvel essai dans quelques secondes.");
     return ErreurCloud::messageGenerique();
 }
 
@@ -317,46 +318,46 @@ QString messageErreurAuth(const QString &code, qint64 statut)
         return false;
     };
     if (est({"invalid_credentials", "invalid_grant"}))
-        return tr("Email ou mot de passe incorrect.");
+        return Textes::tr("Email ou mot de passe incorrect.");
     if (est({"email_not_confirmed"}))
-        return tr("Confirmez d'abord votre email : ouvrez le lien reçu.");
+        return Textes::tr("Confirmez d'abord votre email : ouvrez le lien reçu.");
     if (est({"user_already_exists", "email_exists"}))
-        return tr("Un compte existe déjà avec cet email. Connectez-vous.");
+        return Textes::tr("Un compte existe déjà avec cet email. Connectez-vous.");
     if (est({"weak_password"}))
-        return tr("Mot de passe trop faible : 8 caractères au moins.");
+        return Textes::tr("Mot de passe trop faible : 8 caractères au moins.");
     if (est({"email_address_invalid", "validation_failed", "email_address_not_authorized"}))
-        return tr("Adresse email invalide.");
+        return Textes::tr("Adresse email invalide.");
     if (est({"over_email_send_rate_limit", "over_request_rate_limit"}))
-        return tr("Trop d'emails envoyés. Réessayez dans quelques minutes.");
+        return Textes::tr("Trop d'emails envoyés. Réessayez dans quelques minutes.");
     if (est({"signup_disabled"}))
-        return tr("Les inscriptions sont fermées pour le moment.");
+        return Textes::tr("Les inscriptions sont fermées pour le moment.");
     if (est({"refresh_token_not_found", "session_not_found", "session_expired", "refresh_token_already_used",
              "bad_jwt"}))
         return ErreurCloud::messageSessionExpiree();
     if (est({"otp_expired", "flow_state_expired", "flow_state_not_found"}))
-        return tr("Ce lien a expiré ou a déjà servi. Demandez-en un nouveau.");
+        return Textes::tr("Ce lien a expiré ou a déjà servi. Demandez-en un nouveau.");
     if (est({"bad_code_verifier", "pkce_absent"}))
-        return tr("Email confirmé. Connectez-vous.");
+        return Textes::tr("Email confirmé. Connectez-vous.");
     if (est({"same_password"}))
-        return tr("Choisissez un mot de passe différent de l'ancien.");
+        return Textes::tr("Choisissez un mot de passe différent de l'ancien.");
     if (est({"user_not_found"}))
-        return tr("Aucun compte avec cet email.");
+        return Textes::tr("Aucun compte avec cet email.");
     if (est({"mfa_verification_failed", "mfa_verification_rejected"}))
-        return tr("Code incorrect. Vérifiez l'heure du Mac et du téléphone, puis tapez le code affiché maintenant.");
+        return Textes::tr("Code incorrect. Vérifiez l'heure du Mac et du téléphone, puis tapez le code affiché maintenant.");
     if (est({"mfa_challenge_expired"}))
-        return tr("Ce code a expiré. Tapez le code affiché maintenant.");
+        return Textes::tr("Ce code a expiré. Tapez le code affiché maintenant.");
     if (est({"mfa_ip_address_mismatch"}))
-        return tr("Votre connexion a changé pendant la vérification. Tapez le code à nouveau.");
+        return Textes::tr("Votre connexion a changé pendant la vérification. Tapez le code à nouveau.");
     if (est({"mfa_factor_not_found"}))
-        return tr("La double authentification n'est plus activée sur ce compte. Reconnectez-vous.");
+        return Textes::tr("La double authentification n'est plus activée sur ce compte. Reconnectez-vous.");
     if (est({"mfa_totp_enroll_not_enabled", "mfa_totp_verify_not_enabled", "mfa_verify_not_enabled",
              "mfa_enroll_not_enabled"}))
-        return tr("La double authentification n'est pas encore ouverte sur le serveur. Réessayez plus tard.");
+        return Textes::tr("La double authentification n'est pas encore ouverte sur le serveur. Réessayez plus tard.");
     if (est({"too_many_enrolled_mfa_factors"}))
-        return tr("Trop de méthodes de vérification sur ce compte. Contactez Korvalis.");
+        return Textes::tr("Trop de méthodes de vérification sur ce compte. Contactez Korvalis.");
     if (est({"insufficient_aal"}))
-        return tr("Tapez d'abord votre code de double authentification.");
+        return Textes::tr("Tapez d'abord votre code de double authentification.");
     if (statut >= 1 && statut <= 499)
-        return tr("La connexion a échoué. Réessayez dans un instant.");
+        return Textes::tr("La connexion a échoué. Réessayez dans un instant.");
     return ErreurCloud::messageGenerique();
 }

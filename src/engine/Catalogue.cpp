@@ -15,10 +15,11 @@
 
 namespace {
 
-QString tr(const char *francais)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("Catalogue", francais);
-}
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
 
 // ---- Built-in rows ----
 
@@ -121,10 +122,10 @@ QList<SourceAudio> sourcesAudio(const JSONValeur &donnees, bool en)
             break;
         }
     }
-    return {{QStringLiteral("micro+mac"), tr("Micro + son du Mac"),
-             tr("Pour Zoom, Meet ou Teams. Votre voix et celle du prospect arrivent sur deux "
+    return {{QStringLiteral("micro+mac"), Textes::tr("Micro + son du Mac"),
+             Textes::tr("Pour Zoom, Meet ou Teams. Votre voix et celle du prospect arrivent sur deux "
                 "canaux séparés.")},
-            {QStringLiteral("demo"), tr("Appel simulé (démo)"),
+            {QStringLiteral("demo"), Textes::tr("Appel simulé (démo)"),
              descriptionDemo.value_or(en ? QStringLiteral("A demo call, no mic needed.")
                                          : QStringLiteral("Un appel de démonstration, sans micro."))}};
 }
@@ -173,7 +174,7 @@ QStringList etapesAnalyse(const JSONValeur &donnees, bool en)
     for (QString &etape : etapes) {
         etape = neutraliserMarques(etape);
         if (etape == u"Mise à jour du CRM")
-            etape = tr("Mise à jour de la fiche");
+            etape = Textes::tr("Mise à jour de la fiche");
     }
     return etapes;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/Moteur.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 JSONValeur erreurZivel(const QString &texte)
@@ -81,11 +83,11 @@ MemoireZivel Moteur::zivelMemoire(const QStringList &lignes, const QString &acti
         r = appelerJSON(QStringLiteral("zivelMemoire"),
                         {JSONValeur::tableauDeTextes(lignes).texteJSON(), action, valeur.texteJSON()});
     } catch (const ErreurMoteur &) {
-        return {lignes, erreurZivel(QStringLiteral("La mémoire de Zivel ne répond pas."))};
+        return {lignes, erreurZivel(QCoreApplication::translate("MoteurZivel", "La mémoire de Zivel ne répond pas."))};
     }
     if (!r.entrees())
-        return {lignes, erreurZivel(QStringLiteral("Réponse illisible."))};
-    MemoireZivel memoire{lignes, erreurZivel(QStringLiteral("Réponse illisible."))};
+        return {lignes, erreurZivel(QCoreApplication::translate("MoteurZivel", "Réponse illisible."))};
+    MemoireZivel memoire{lignes, erreurZivel(QCoreApplication::translate("MoteurZivel", "Réponse illisible."))};
     if (const std::optional<JSONValeur> liste = r.valeur(QStringLiteral("liste")))
         memoire.liste = liste->elements() ? liste->textes() : QStringList();
     if (const std::optional<JSONValeur> retour = r.valeur(QStringLiteral("retour")))

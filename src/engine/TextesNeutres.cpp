@@ -6,19 +6,20 @@
 
 namespace {
 
-QString tr(const char *texte)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("TextesNeutres", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(TextesNeutres)
+};
 
 QString indisponibleIA()
 {
-    return tr("Zivel est indisponible pour le moment. Réessayez dans quelques instants.");
+    return Textes::tr("Zivel est indisponible pour le moment. Réessayez dans quelques instants.");
 }
 
 QString transcriptionIndisponible()
 {
-    return tr("La transcription est indisponible pour le moment. Réessayez dans quelques instants.");
+    return Textes::tr("La transcription est indisponible pour le moment. Réessayez dans quelques instants.");
 }
 
 // The service's own explanation of a refused request, when it gives one.
@@ -63,10 +64,10 @@ QString nommerModele(const QString &modele)
 {
     const QString m = modele.toLower();
     if (m.contains(QLatin1String("opus")))
-        return tr("Analyse avancée");
+        return Textes::tr("Analyse avancée");
     if (m.contains(QLatin1String("haiku")))
-        return tr("Analyse rapide");
-    return tr("Analyse");
+        return Textes::tr("Analyse rapide");
+    return Textes::tr("Analyse");
 }
 
 QString messageErreurIA(int statut, const QByteArray &corps, bool viaServeur)
@@ -74,32 +75,32 @@ QString messageErreurIA(int statut, const QByteArray &corps, bool viaServeur)
     switch (statut) {
     case 400: {
         const QString detail = detailCorps(corps);
-        const QString base = tr("La demande envoyée à Zivel a été refusée.");
+        const QString base = Textes::tr("La demande envoyée à Zivel a été refusée.");
         return detail.isEmpty() ? base : base + QLatin1Char(' ') + detail;
     }
     case 401:
-        return viaServeur ? tr("Votre session a expiré : reconnectez-vous pour utiliser Zivel.")
-                          : tr("Votre clé d'API est refusée : vérifiez-la dans les réglages.");
+        return viaServeur ? Textes::tr("Votre session a expiré : reconnectez-vous pour utiliser Zivel.")
+                          : Textes::tr("Votre clé d'API est refusée : vérifiez-la dans les réglages.");
     case 403:
-        return viaServeur ? tr("Votre compte n'a pas accès à Zivel pour le moment.")
-                          : tr("Votre clé d'API n'a pas accès à ce niveau d'analyse.");
+        return viaServeur ? Textes::tr("Votre compte n'a pas accès à Zivel pour le moment.")
+                          : Textes::tr("Votre clé d'API n'a pas accès à ce niveau d'analyse.");
     case 404:
-        return tr("Ce niveau d'analyse n'est pas disponible. Choisissez-en un autre dans les réglages.");
+        return Textes::tr("Ce niveau d'analyse n'est pas disponible. Choisissez-en un autre dans les réglages.");
     case 408:
-        return tr("Zivel a mis trop de temps à répondre. Réessayez.");
+        return Textes::tr("Zivel a mis trop de temps à répondre. Réessayez.");
     case 412:
-        return tr("La demande a été refusée : mettez Korvalis à jour.");
+        return Textes::tr("La demande a été refusée : mettez Korvalis à jour.");
     case 413:
-        return tr("La demande est trop longue pour Zivel : raccourcissez le texte.");
+        return Textes::tr("La demande est trop longue pour Zivel : raccourcissez le texte.");
     case 429:
-        return viaServeur ? tr("Trop de demandes en même temps : réessayez dans une minute.")
-                          : tr("La limite de votre clé d'API est atteinte : réessayez dans une minute.");
+        return viaServeur ? Textes::tr("Trop de demandes en même temps : réessayez dans une minute.")
+                          : Textes::tr("La limite de votre clé d'API est atteinte : réessayez dans une minute.");
     case 529:
-        return tr("Zivel est très sollicité en ce moment. Réessayez dans quelques instants.");
+        return Textes::tr("Zivel est très sollicité en ce moment. Réessayez dans quelques instants.");
     default:
         if (statut >= 500)
             return indisponibleIA();
-        return tr("Zivel a rencontré une erreur (code %1).").arg(statut);
+        return Textes::tr("Zivel a rencontré une erreur (code %1).").arg(statut);
     }
 }
 
@@ -108,22 +109,22 @@ QString messageErreurServeur(const QString &code, const QString &texteServeur, i
     if (code == QLatin1String("api_indisponible") || code == QLatin1String("api_error"))
         return indisponibleIA();
     if (code == QLatin1String("overloaded_error"))
-        return tr("Zivel est très sollicité en ce moment. Réessayez dans quelques instants.");
+        return Textes::tr("Zivel est très sollicité en ce moment. Réessayez dans quelques instants.");
     if (code == QLatin1String("rate_limit_error"))
-        return tr("Trop de demandes en même temps : réessayez dans une minute.");
+        return Textes::tr("Trop de demandes en même temps : réessayez dans une minute.");
     if (code == QLatin1String("invalid_request_error"))
-        return tr("La demande envoyée à Zivel a été refusée.");
+        return Textes::tr("La demande envoyée à Zivel a été refusée.");
     if (code == QLatin1String("cle_serveur_absente"))
-        return tr("L'analyse n'est pas encore configurée sur le serveur. Contactez le support.");
+        return Textes::tr("L'analyse n'est pas encore configurée sur le serveur. Contactez le support.");
     if (code == QLatin1String("cle_serveur_refusee"))
-        return tr("Le serveur n'a pas pu accéder à l'analyse. Contactez le support.");
+        return Textes::tr("Le serveur n'a pas pu accéder à l'analyse. Contactez le support.");
     if (code == QLatin1String("deepgram_indisponible") || code == QLatin1String("soniox_indisponible"))
         return transcriptionIndisponible();
     // An unknown code: the server's own sentence, never a vendor's name.
     const QString texte = neutraliserMarques(texteServeur.trimmed());
     if (!texte.isEmpty() && !motifFournisseurs().match(texte).hasMatch() && code != QLatin1String("inconnu"))
         return texte;
-    return tr("Le serveur a rencontré une erreur (code %1). Réessayez dans quelques instants.").arg(statut);
+    return Textes::tr("Le serveur a rencontré une erreur (code %1). Réessayez dans quelques instants.").arg(statut);
 }
 
 QString messageErreurTranscription(int statut, SourceIA source)
@@ -131,22 +132,22 @@ QString messageErreurTranscription(int statut, SourceIA source)
     const bool cle = source == SourceIA::Cle;
     switch (statut) {
     case 400:
-        return tr("La transcription a refusé l'audio envoyé.");
+        return Textes::tr("La transcription a refusé l'audio envoyé.");
     case 401:
-        return cle ? tr("La transcription refuse votre clé : vérifiez-la dans les réglages.")
-                   : tr("La transcription n'est pas autorisée : reconnectez-vous.");
+        return cle ? Textes::tr("La transcription refuse votre clé : vérifiez-la dans les réglages.")
+                   : Textes::tr("La transcription n'est pas autorisée : reconnectez-vous.");
     case 402:
-        return cle ? tr("La transcription est bloquée : le crédit de votre clé est épuisé.")
-                   : tr("La transcription est bloquée : le crédit du compte est épuisé.");
+        return cle ? Textes::tr("La transcription est bloquée : le crédit de votre clé est épuisé.")
+                   : Textes::tr("La transcription est bloquée : le crédit du compte est épuisé.");
     case 403:
-        return cle ? tr("La transcription refuse cette clé pour ce service.")
-                   : tr("La transcription n'est pas autorisée pour ce compte.");
+        return cle ? Textes::tr("La transcription refuse cette clé pour ce service.")
+                   : Textes::tr("La transcription n'est pas autorisée pour ce compte.");
     case 429:
-        return tr("La transcription reçoit trop de demandes : réessayez dans un instant.");
+        return Textes::tr("La transcription reçoit trop de demandes : réessayez dans un instant.");
     default:
         if (statut >= 500)
             return transcriptionIndisponible();
-        return tr("La transcription a rencontré une erreur (code %1).").arg(statut);
+        return Textes::tr("La transcription a rencontré une erreur (code %1).").arg(statut);
     }
 }
 

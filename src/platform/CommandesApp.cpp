@@ -53,13 +53,17 @@ CommandesApp::CommandesApp(QObject *parent)
     ajouter(application, Quitter, QStringLiteral("quitter"), tr("Quitter Korvalis"), QStringLiteral("Ctrl+Q"));
 
     MenuApp *fichier = ajouterMenu(tr("Fichier"));
+    //: Barre des menus
+    //% "Nouvel appel"
     ajouter(fichier, NouvelAppel, QStringLiteral("nouvelAppel"),
-            LangueApp::texteParCle("menu.nouvelAppel", QStringLiteral("Nouvel appel")), QStringLiteral("Ctrl+N"));
+            LangueApp::texteParCle(QT_TRID_NOOP("menu.nouvelAppel"), QStringLiteral("Nouvel appel")), QStringLiteral("Ctrl+N"));
 
     MenuApp *appel = ajouterMenu(tr("Appel"));
     ajouter(appel, AfficherZivel, QStringLiteral("afficherZivel"), tr("Afficher Zivel"), QStringLiteral("Ctrl+Alt+S"));
+    //: Barre des menus
+    //% "Revenir à l'appel"
     ajouter(appel, RevenirAppel, QStringLiteral("revenirAppel"),
-            LangueApp::texteParCle("menu.revenirAppel", QStringLiteral("Revenir à l'appel")));
+            LangueApp::texteParCle(QT_TRID_NOOP("menu.revenirAppel"), QStringLiteral("Revenir à l'appel")));
 
     MenuApp *aller = ajouterMenu(tr("Aller"));
     ajouter(aller, Aujourdhui, QStringLiteral("aujourdhui"), tr("Aujourd'hui"), QStringLiteral("Ctrl+1"));
@@ -77,10 +81,14 @@ CommandesApp::CommandesApp(QObject *parent)
     ajouter(aller, Retour, QStringLiteral("retour"), tr("Retour"), QStringLiteral("Ctrl+["));
 
     MenuApp *aide = ajouterMenu(tr("Aide"));
+    //: Barre des menus
+    //% "Prise en main"
     ajouter(aide, PriseEnMain, QStringLiteral("priseEnMain"),
-            LangueApp::texteParCle("menu.priseEnMain", QStringLiteral("Prise en main")));
+            LangueApp::texteParCle(QT_TRID_NOOP("menu.priseEnMain"), QStringLiteral("Prise en main")));
+    //: Barre des menus
+    //% "Revoir la vidéo de démo"
     ajouter(aide, VideoDemo, QStringLiteral("videoDemo"),
-            LangueApp::texteParCle("menu.videoDemo", QStringLiteral("Revoir la vidéo de démo")));
+            LangueApp::texteParCle(QT_TRID_NOOP("menu.videoDemo"), QStringLiteral("Revoir la vidéo de démo")));
 
     // Off until the update controller says automatic updates run.
     definirActive(MisesAJour, false);

@@ -18,6 +18,9 @@ std::optional<ErreurPlateforme> installerLanceur(const QString &dossier, const Q
         {{QStringLiteral("Type"), QStringLiteral("Application")},
          {QStringLiteral("Name"), QStringLiteral("Korvalis")},
          {QStringLiteral("Comment"), QStringLiteral("Copilote d'appels commerciaux")},
+         // The launcher outlives the run and its language: the desktop picks
+         // the comment of the user's own language.
+         {QStringLiteral("Comment[en]"), QStringLiteral("Sales-call copilot")},
          {QStringLiteral("Exec"), FichierDesktop::argumentExec(executable) + QStringLiteral(" %u")},
          {QStringLiteral("Terminal"), QStringLiteral("false")},
          {QStringLiteral("Categories"), QStringLiteral("Office;")},

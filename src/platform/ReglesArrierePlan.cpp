@@ -14,7 +14,9 @@ QString EntreeMenu::titre() const
     case Genre::Ouvrir:
         return QCoreApplication::translate("ReglesArrierePlan", "Ouvrir Korvalis");
     case Genre::NouvelAppel:
-        return LangueApp::texteParCle("menu.nouvelAppel", QStringLiteral("Nouvel appel"));
+        //: Barre des menus
+        //% "Nouvel appel"
+        return LangueApp::texteParCle(QT_TRID_NOOP("menu.nouvelAppel"), QStringLiteral("Nouvel appel"));
     case Genre::RendezVous:
         return texte;
     case Genre::Reglages:

@@ -3,6 +3,8 @@
 #include "store/Store.h"
 #include "toasts/Toasts.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Long enough to be read and acted upon; it goes earlier once a save succeeds.
 constexpr double dureeAlerte = 12;
@@ -20,7 +22,7 @@ void AlerteSauvegarde::echec(const QString &message)
     if (!m_toast.isNull())
         m_toasts.retirerId(m_toast);
     m_toast = m_toasts.afficher(
-        message + QStringLiteral("\nVos modifications sont gardées et seront enregistrées à la prochaine occasion."),
+        message + QCoreApplication::translate("AlerteSauvegarde", "\nVos modifications sont gardées et seront enregistrées à la prochaine occasion."),
         Toasts::Erreur, std::nullopt, std::nullopt, false, dureeAlerte);
 }
 

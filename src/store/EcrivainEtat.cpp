@@ -1,5 +1,8 @@
 #include "store/EcrivainEtat.h"
 
+#include "texts/LangueInterface.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,11 +16,12 @@ namespace {
 
 QString messageDisquePlein(qint64 manquants, qint64 total)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
-    return QStringLiteral("Sauvegarde impossible : le disque est peut-être plein (%1 sur %2 n'ont pas pu être "
+    // Sizes are written as the interface's language writes them (192,0 ko or 192.0 kB).
+    const QLocale locale = LangueInterface::actuelle().locale();
+    return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : le disque est peut-être plein (%1 sur %2 n'ont pas pu être "
                           "écrits). Libérez de la place : vos changements seront enregistrés au prochain essai.")
-        .arg(fr.formattedDataSize(manquants, 1, QLocale::DataSizeTraditionalFormat),
-             fr.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
+        .arg(locale.formattedDataSize(manquants, 1, QLocale::DataSizeTraditionalFormat),
+             locale.formattedDataSize(total, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 } // namespace
@@ -41,7 +45,7 @@ QString EcrivainEtat::ecrireFichier(const Etat &etat, const QString &chemin)
 {
     const std::optional<QByteArray> octets = etat.ecrire();
     if (!octets)
-        return QStringLiteral("Sauvegarde impossible : l'état contient un nombre non fini, "
+        return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : l'état contient un nombre non fini, "
                               "qui n'a pas de forme JSON.");
     return ecrireOctets(*octets, chemin);
 }
@@ -50,12 +54,12 @@ QString EcrivainEtat::ecrireOctets(const QByteArray &octets, const QString &chem
 {
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (!QDir().mkpath(dossier))
-        return QStringLiteral("Sauvegarde impossible : le dossier %1 ne peut pas être créé.").arg(dossier);
+        return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : le dossier %1 ne peut pas être créé.").arg(dossier);
     // QSaveFile writes beside the target and renames over it only once the
     // whole content is on disk: a crash mid-write leaves the old file whole.
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
-        return QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
+        return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : ") + fichier.errorString();
     const qint64 ecrits = fichier.write(octets);
     if (ecrits != octets.size()) {
         // A write cut short sets no error of its own (and a commit would then
@@ -63,14 +67,14 @@ QString EcrivainEtat::ecrireOctets(const QByteArray &octets, const QString &chem
         // by far the likeliest cause.
         const QString erreur = fichier.error() == QFileDevice::NoError || fichier.error() == QFileDevice::ResourceError
             ? messageDisquePlein(octets.size() - qMax<qint64>(ecrits, 0), octets.size())
-            : QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
+            : QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : ") + fichier.errorString();
         fichier.cancelWriting();
         return erreur;
     }
     if (!fichier.commit()) {
         if (fichier.error() == QFileDevice::ResourceError)
             return messageDisquePlein(octets.size(), octets.size());
-        return QStringLiteral("Sauvegarde impossible : ") + fichier.errorString();
+        return QCoreApplication::translate("EcrivainEtat", "Sauvegarde impossible : ") + fichier.errorString();
     }
     return QString();
 }

@@ -79,14 +79,14 @@ Etat Store::charger(const QString &fichier, bool *bloque, QString *message)
         const QString aCote = nomMisDeCote(QFileInfo(fichier).absolutePath());
         if (QFile::rename(fichier, aCote)) {
             if (message)
-                *message = QStringLiteral("Le fichier de données n'a pas pu être lu (%1). Il a été mis de côté "
+                *message = QCoreApplication::translate("Store", "Le fichier de données n'a pas pu être lu (%1). Il a été mis de côté "
                                           "sous le nom %2 et Korvalis repart d'un espace vide.")
                                .arg(f.errorString(), QFileInfo(aCote).fileName());
         } else {
             if (bloque)
                 *bloque = true;
             if (message)
-                *message = QStringLiteral("Le fichier de données existe mais ne peut pas être lu (%1). "
+                *message = QCoreApplication::translate("Store", "Le fichier de données existe mais ne peut pas être lu (%1). "
                                           "Korvalis ne l'enregistrera pas par-dessus : vérifiez ses droits "
                                           "d'accès puis relancez l'application.")
                                .arg(f.errorString());
@@ -100,7 +100,7 @@ Etat Store::charger(const QString &fichier, bool *bloque, QString *message)
         if (bloque)
             *bloque = true;
         if (message)
-            *message = QStringLiteral("Le fichier de données n'a pas pu être lu entièrement. Korvalis ne "
+            *message = QCoreApplication::translate("Store", "Le fichier de données n'a pas pu être lu entièrement. Korvalis ne "
                                       "l'enregistrera pas par-dessus : relancez l'application.");
         return Etat::initial();
     }

@@ -8,6 +8,7 @@
 #include "store/RelancesParDefaut.h"
 #include "store/RegleOffres.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -98,7 +99,7 @@ void Store::reprendreAppelInterrompu(const QString &id, qint64 finMs)
 
 void Store::marquerAppelInterrompu(const QString &id)
 {
-    marquerEchecAnalyse(id, QStringLiteral("L'appel a été interrompu avant la première phrase (app fermée)."));
+    marquerEchecAnalyse(id, QCoreApplication::translate("Store", "L'appel a été interrompu avant la première phrase (app fermée)."));
 }
 
 void Store::marquerEchecAnalyse(const QString &id, const QString &message)

@@ -137,10 +137,10 @@ FrameworkVente Store::ajouterQuestionEtape(const QString &frameworkId, const QSt
     };
     const QString q = question.trimmed();
     if (q.isEmpty())
-        throw refus("La question est vide.");
+        throw refus(QT_TRANSLATE_NOOP("Store", "La question est vide."));
     std::optional<FrameworkVente> f = framework(frameworkId);
     if (!f)
-        throw refus("Cette étape n'existe plus dans le Framework.");
+        throw refus(QT_TRANSLATE_NOOP("Store", "Cette étape n'existe plus dans le Framework."));
     EtapeFramework *etape = nullptr;
     for (EtapeFramework &e : f->etapes) {
         if (e.id == etapeId) {
@@ -149,14 +149,14 @@ FrameworkVente Store::ajouterQuestionEtape(const QString &frameworkId, const QSt
         }
     }
     if (!etape)
-        throw refus("Cette étape n'existe plus dans le Framework.");
+        throw refus(QT_TRANSLATE_NOOP("Store", "Cette étape n'existe plus dans le Framework."));
     const QString cle = cleComparaison(q);
     for (const QString &existante : std::as_const(etape->questions)) {
         if (cleComparaison(existante) == cle)
-            throw refus("Cette question est déjà dans l'étape « %1 ».", etape->nom);
+            throw refus(QT_TRANSLATE_NOOP("Store", "Cette question est déjà dans l'étape « %1 »."), etape->nom);
     }
     if (etape->questions.size() >= questionsParEtapeMax)
-        throw refus("L'étape « %1 » a déjà 8 questions : retirez-en une d'abord.", etape->nom);
+        throw refus(QT_TRANSLATE_NOOP("Store", "L'étape « %1 » a déjà 8 questions : retirez-en une d'abord."), etape->nom);
     etape->questions.append(premiersGraphemes(q, longueurQuestionMax));
     return enregistrerFramework(*f);
 }

@@ -19,8 +19,15 @@
 
 namespace {
 
-const QString messagePasJSON = QStringLiteral("Ce fichier n'est pas un JSON valide.");
-const QString messagePasSauvegarde = QStringLiteral("Ce fichier ne ressemble pas à une sauvegarde Korvalis.");
+QString messagePasJSON()
+{
+    return QCoreApplication::translate("StoreSauvegardes", "Ce fichier n'est pas un JSON valide.");
+}
+
+QString messagePasSauvegarde()
+{
+    return QCoreApplication::translate("StoreSauvegardes", "Ce fichier ne ressemble pas à une sauvegarde Korvalis.");
+}
 
 // A backup holds settings, or at least one of the record lists.
 bool ressembleASauvegarde(const JSONValeur &document)
@@ -54,12 +61,12 @@ QString Store::importerSauvegarde(const QByteArray &octets)
 {
     const std::optional<JSONValeur> document = JSONValeur::depuisDonnees(octets);
     if (!document || document->genre() != JSONValeur::Genre::Objet)
-        throw ErreurStore::illisible(messagePasJSON);
+        throw ErreurStore::illisible(messagePasJSON());
     if (!ressembleASauvegarde(*document))
-        throw ErreurStore::illisible(messagePasSauvegarde);
+        throw ErreurStore::illisible(messagePasSauvegarde());
     std::optional<Etat> etat = Etat::lire(octets);
     if (!etat)
-        throw ErreurStore::illisible(messagePasSauvegarde);
+        throw ErreurStore::illisible(messagePasSauvegarde());
     const QString copie = garderCopieAvantRemplacement(QStringLiteral("avant-import"));
     remplacerEtEcrire(std::move(*etat));
     return copie;
@@ -81,7 +88,7 @@ QString Store::garderCopieAvantRemplacement(const QString &motif) const
         return QString();
     const auto echec = [](const QString &detail) {
         return ErreurStore::illisible(
-            QStringLiteral("La copie de sécurité des données actuelles n'a pas pu être enregistrée (%1) : "
+            QCoreApplication::translate("StoreSauvegardes", "La copie de sécurité des données actuelles n'a pas pu être enregistrée (%1) : "
                            "rien n'a été remplacé.")
                 .arg(detail));
     };

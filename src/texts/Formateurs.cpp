@@ -4,6 +4,7 @@
 #include "texts/LangueInterface.h"
 #include "texts/TextesUi.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <charconv>
@@ -13,6 +14,12 @@
 namespace {
 
 const QChar insecable(0x00A0);
+
+// One translation context for the formatters' words and patterns.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Formateurs)
+};
 
 bool anglais()
 {
@@ -46,7 +53,7 @@ QString grouper(const QString &chiffres, QChar separateur)
 
 QString compte(qint64 n, bool futur, const char *futurCle, const char *passeCle)
 {
-    return texteUi(QString::fromUtf8(futur ? futurCle : passeCle), n);
+    return remplirModele(Textes::tr(futur ? futurCle : passeCle), n);
 }
 
 } // namespace
@@ -96,13 +103,13 @@ QString formaterDureeLisible(double secondes)
     const double arrondi = std::isfinite(secondes) ? std::round(secondes) : 0;
     const qint64 t = arrondi > 0 ? qint64(std::min(arrondi, 9.2e18)) : 0;
     if (t < 60)
-        return texteUi(QStringLiteral("%lld s"), t);
+        return remplirModele(Textes::tr("%lld s"), t);
     if (t < 3600) {
         if (t % 60 == 0)
-            return texteUi(QStringLiteral("%lld min"), t / 60);
-        return texteUi(QStringLiteral("%lld min %@"), t / 60, deuxChiffres(t % 60));
+            return remplirModele(Textes::tr("%lld min"), t / 60);
+        return remplirModele(Textes::tr("%lld min %@"), t / 60, deuxChiffres(t % 60));
     }
-    return texteUi(QStringLiteral("%lld h %@"), t / 3600, deuxChiffres(t % 3600 / 60));
+    return remplirModele(Textes::tr("%lld h %@"), t / 3600, deuxChiffres(t % 3600 / 60));
 }
 
 QString formaterChrono(double secondes)
@@ -127,33 +134,33 @@ QString formaterDateRelative(const std::optional<QString> &texte, const QDateTim
         return {};
     const qint64 jours = maintenant.toLocalTime().date().daysTo(date->toLocalTime().date());
     if (jours == -1)
-        return texteUi(QStringLiteral("hier"));
+        return Textes::tr("hier");
     if (jours == 1)
-        return texteUi(QStringLiteral("demain"));
+        return Textes::tr("demain");
     const qint64 d = std::abs(jours);
     const bool futurJour = jours > 0;
     if (jours == 0) {
         if (estJourISO(texte->trimmed()))
-            return texteUi(QStringLiteral("aujourd'hui"));
+            return Textes::tr("aujourd'hui");
         const double minutes = std::round(double(maintenant.msecsTo(*date)) / 60000.0);
         const qint64 m = qint64(std::fabs(minutes));
         if (m == 0)
-            return texteUi(QStringLiteral("à l'instant"));
+            return Textes::tr("à l'instant");
         if (m < 60)
-            return compte(m, minutes > 0, "dans %lld min", "il y a %lld min");
-        return compte(qint64(std::round(double(m) / 60)), minutes > 0, "dans %lld h",
-                      "il y a %lld h");
+            return compte(m, minutes > 0, QT_TRANSLATE_NOOP("Formateurs", "dans %lld min"), QT_TRANSLATE_NOOP("Formateurs", "il y a %lld min"));
+        return compte(qint64(std::round(double(m) / 60)), minutes > 0, QT_TRANSLATE_NOOP("Formateurs", "dans %lld h"),
+                      QT_TRANSLATE_NOOP("Formateurs", "il y a %lld h"));
     }
     if (d <= 6)
-        return compte(d, futurJour, "dans %lld j", "il y a %lld j");
+        return compte(d, futurJour, QT_TRANSLATE_NOOP("Formateurs", "dans %lld j"), QT_TRANSLATE_NOOP("Formateurs", "il y a %lld j"));
     if (d <= 29)
-        return compte(qint64(std::round(double(d) / 7)), futurJour, "dans %lld sem.",
-                      "il y a %lld sem.");
+        return compte(qint64(std::round(double(d) / 7)), futurJour, QT_TRANSLATE_NOOP("Formateurs", "dans %lld sem."),
+                      QT_TRANSLATE_NOOP("Formateurs", "il y a %lld sem."));
     if (d <= 364)
         return compte(std::max<qint64>(1, qint64(std::round(double(d) / 30.4))), futurJour,
-                      "dans %lld mois", "il y a %lld mois");
-    return compte(qint64(std::round(double(d) / 365)), futurJour, "dans %lld ans",
-                  "il y a %lld ans");
+                      QT_TRANSLATE_NOOP("Formateurs", "dans %lld mois"), QT_TRANSLATE_NOOP("Formateurs", "il y a %lld mois"));
+    return compte(qint64(std::round(double(d) / 365)), futurJour, QT_TRANSLATE_NOOP("Formateurs", "dans %lld ans"),
+                  QT_TRANSLATE_NOOP("Formateurs", "il y a %lld ans"));
 }
 
 QStringList decouperMots(const QString &texte)

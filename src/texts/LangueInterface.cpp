@@ -1,5 +1,7 @@
 #include "texts/LangueInterface.h"
 
+#include "texts/Traductions.h"
+
 namespace {
 LangueInterface &stockage()
 {
@@ -30,6 +32,7 @@ const LangueInterface &LangueInterface::actuelle()
 void LangueInterface::definir(LangueInterface langue)
 {
     langue.courante = normaliser(langue.courante);
+    Traductions::appliquer(langue.anglais());
     stockage() = std::move(langue);
 }
 

@@ -30,7 +30,8 @@ struct LangueInterface
 
     /// The values in force.
     static const LangueInterface &actuelle();
-    /// Hands over the values of the run; the shared formatters follow at once.
+    /// Hands over the values of the run; the shared formatters and the
+    /// translated labels follow at once.
     static void definir(LangueInterface langue);
     /// Language value of a code: "en" when it begins with "en" (any case), else "fr".
     static QString normaliser(const QString &code);

@@ -7,10 +7,10 @@ BoutonGeneration {
     /// The builder's session; its `redactionEnCours` is the running flag.
     property QtObject session: null
 
-    titre: Formats.texte("Construire avec Zivel")
-    titreEnCours: Formats.texte("Zivel construit…")
-    titreFait: Formats.texte("Prêt")
+    titre: qsTr("Construire avec Zivel")
+    titreEnCours: qsTr("Zivel construit…")
+    titreFait: qsTr("Prêt")
     enCoursGeneration: session !== null && session.redactionEnCours === true
     reussi: true
-    aide: Formats.texte("Zivel part de votre site, de votre offre, de vos profils et de vos objections, puis remplit vos appels. Chaque partie s'annule.")
+    aide: qsTr("Zivel part de votre site, de votre offre, de vos profils et de vos objections, puis remplit vos appels. Chaque partie s'annule.")
 }

@@ -9,7 +9,7 @@ T.Button {
     id: bouton
     // The keyboard focus, shown only when it came from the keyboard.
     AnneauFocus { cible: bouton; rayon: Math.min(height / 2, 10) }
-    property string libelle: Formats.texte("Retour")
+    property string libelle: qsTr("Retour")
 
     hoverEnabled: true
     padding: 0
@@ -17,7 +17,7 @@ T.Button {
     implicitHeight: contentItem.implicitHeight
     opacity: down ? 0.7 : 1
     ToolTip.visible: hovered
-    ToolTip.text: Formats.texte("Revenir à l'écran précédent")
+    ToolTip.text: qsTr("Revenir à l'écran précédent")
     ToolTip.delay: 700
     onClicked: AccesNavigation.revenir()
 

@@ -1,7 +1,6 @@
 #include "ui/ControleurChoixListe.h"
 
 #include "texts/LangueInterface.h"
-#include "texts/TextesUi.h"
 
 #include <QVariantMap>
 
@@ -37,18 +36,18 @@ QString ControleurLangue::nomDe(const QString &langue)
 
 QString ControleurLangue::aide() const
 {
-    return automatique() ? texteUi(QStringLiteral("Automatique : la langue de macOS"))
-                         : texteUi(QStringLiteral("La langue de Korvalis"));
+    return automatique() ? tr("Automatique : la langue de macOS")
+                         : tr("La langue de Korvalis");
 }
 
 QString ControleurLangue::texteAutomatique() const
 {
-    return texteUi(QStringLiteral("Automatique"));
+    return tr("Automatique");
 }
 
 QString ControleurLangue::texteLangueSysteme() const
 {
-    return texteUi(QStringLiteral("La langue de macOS"));
+    return tr("La langue de macOS");
 }
 
 void ControleurLangue::choisir(const QString &choix)

@@ -4,7 +4,6 @@
 #include "texts/FormatDate.h"
 #include "texts/Formateurs.h"
 #include "texts/LangueInterface.h"
-#include "texts/TextesUi.h"
 #include "texts/Typographie.h"
 
 #include <QQmlEngine>
@@ -58,7 +57,5 @@ QString Formats::ajouterEspacesInsecables(const QString &texte) const
 {
     return ::ajouterEspacesInsecables(texte);
 }
-
-QString Formats::texte(const QString &cle) const { return texteUi(cle); }
 
 QString Formats::nomLangue(const QString &code) const { return ControleurLangue::nomDe(code); }

@@ -2,7 +2,7 @@
 
 // The text formatters and the French typography, published to the views as the
 // QML singleton `Formats`. Every answer comes from the free functions of
-// Formateurs.h, FormatDate.h, Typographie.h and TextesUi.h.
+// Formateurs.h, FormatDate.h and Typographie.h.
 
 #include <QDateTime>
 #include <QObject>
@@ -39,8 +39,6 @@ public:
     Q_INVOKABLE QString ajouterEspacesInsecables(const QString &texte) const;
     /// "English" for "en", "Français" for any other code.
     Q_INVOKABLE QString nomLangue(const QString &code) const;
-    /// A fixed text of the design system in the interface language.
-    Q_INVOKABLE QString texte(const QString &cleFrancaise) const;
 
 private:
     explicit Formats(QObject *parent = nullptr) : QObject(parent) {}

@@ -136,7 +136,8 @@ Item {
             Text {
                 Layout.fillWidth: true
                 textFormat: Text.StyledText
-                text: "<b>" + ligne.echapper(ligne.titreReponse) + " : </b>" + ligne.echapper(modele.reponseNette)
+                //: The title of an answer before its text (French puts a space before the colon).
+                text: "<b>" + qsTr("%1 : ").arg(ligne.echapper(ligne.titreReponse)) + "</b>" + ligne.echapper(modele.reponseNette)
                 font: Theme.police(12.5)
                 color: Theme.texte2
                 wrapMode: Text.Wrap

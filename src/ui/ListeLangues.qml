@@ -94,12 +94,12 @@ Column {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: Formats.texte("Automatique")
+                    text: qsTr("Automatique")
                     font: Theme.police(13.5, Font.DemiBold)
                     color: Theme.texte
                 }
                 Text {
-                    text: Formats.texte("La langue de macOS")
+                    text: qsTr("La langue de macOS")
                     font: Theme.police(11.5)
                     color: Theme.indice
                 }

@@ -55,7 +55,7 @@ Item {
         Text {
             visible: pilule.auto
             anchors.verticalCenter: parent.verticalCenter
-            text: Formats.texte("Automatique")
+            text: qsTr("Automatique")
             font: Theme.police(12)
             color: Theme.indice
         }

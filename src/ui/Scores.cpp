@@ -1,7 +1,6 @@
 #include "ui/Scores.h"
 
 #include "ui/Couleurs.h"
-#include "texts/TextesUi.h"
 #include "ui/Theme.h"
 
 #include <cmath>
@@ -97,14 +96,14 @@ qreal ModeleScore::epaisseurAnneau() const
 
 QString ModeleScore::sur100() const
 {
-    return texteUi(QStringLiteral("/100"));
+    return QStringLiteral("/100");
 }
 
 QString ModeleScore::aide() const
 {
     if (!m_score)
-        return texteUi(QStringLiteral("Score en attente"));
-    return texteUi(QStringLiteral("Score %lld sur 100"), *m_score);
+        return tr("Score en attente");
+    return tr("Score %1 sur 100").arg(*m_score);
 }
 
 qreal ModeleScore::largeurBarre(double valeur, qreal largeur, qreal hauteur)

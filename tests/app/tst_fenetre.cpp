@@ -13,6 +13,8 @@
 #include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
+#include "support/LibellesFrancais.h"
+#include "ground/LangueApp.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -36,6 +38,12 @@ QStringList titresPages(QQuickWindow *fenetre)
     QStringList titres;
     chercherPages(fenetre->contentItem(), titres);
     return titres;
+}
+
+/// A page title as the run's language shows it.
+QString titre(const char *francais)
+{
+    return QCoreApplication::translate("Navigation", francais);
 }
 
 } // namespace
@@ -82,31 +90,52 @@ private slots:
         auto *fenetre = qobject_cast<QQuickWindow *>(lanceur.qml().rootObjects().value(0));
         QVERIFY(fenetre);
         QCOMPARE(fenetre->title(), QStringLiteral("Korvalis"));
-        QTRY_VERIFY(titresPages(fenetre).contains(QStringLiteral("Aujourd'hui")));
+        QTRY_VERIFY(titresPages(fenetre).contains(titre("Aujourd'hui")));
 
         // The sidebar's entries each show their page.
-        const QList<QPair<int, QString>> entrees{{int(SectionNav::Crm), "Pipeline"},
-                                                 {int(SectionNav::Planning), "Planning"},
-                                                 {int(SectionNav::MonOffre), "Mon écosystème"},
-                                                 {int(SectionNav::Reglages), "Réglages"}};
+        const QList<QPair<int, QString>> entrees{{int(SectionNav::Crm), titre("Pipeline")},
+                                                 {int(SectionNav::Planning), titre("Planning")},
+                                                 {int(SectionNav::MonOffre), titre("Mon écosystème")},
+                                                 {int(SectionNav::Reglages), titre("Réglages")}};
         for (const auto &[section, titre] : entrees) {
             p.barreLaterale().choisir(section);
             QTRY_COMPARE(titresPages(fenetre).constLast(), titre);
         }
         // The menus and Back.
         p.commandes().commande(CommandesApp::Statistiques)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Statistiques"));
+        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Statistiques"));
         p.commandes().commande(CommandesApp::Retour)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Réglages"));
+        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Réglages"));
         // The search: the Pipeline page and a toast.
         p.commandes().commande(CommandesApp::Rechercher)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Pipeline"));
+        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Pipeline"));
         // A call brings the return-to-call button.
         p.liens().dureeEcoulee = [] { return 754.0; };
         p.liens().definirEtatAppel(EtatSession::EnCours);
         QCOMPARE(p.barreLaterale().chrono(), QStringLiteral("12:34"));
         p.barreLaterale().actionAppel();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), QStringLiteral("Appel en cours"));
+        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Appel en cours"));
+        // In English, no French label is left on the shell (the user's own
+        // data, from the demo state, stays as written).
+        if (LangueApp::courante() == QLatin1String("en")) {
+            const Etat &etat = p.store().etat();
+            QCOMPARE(titresPages(fenetre).constLast(), QStringLiteral("Call in progress"));
+            const QStringList francais = kvtest::textesFrancaisVisibles(fenetre->contentItem(), [&](const QString &t) {
+                for (const OffreVente &o : etat.offres)
+                    if (t.contains(o.nom))
+                        return true;
+                return t == etat.reglages.commercial.nomComplet() || t == etat.reglages.commercial.role;
+            });
+            QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
+            // The welcome screen of a workspace not yet set up, too.
+            p.store().modifier([](Etat &e) { e.reglages.onboarde = false; });
+            QTRY_COMPARE(p.racine().contenu(), QStringLiteral("onboarding"));
+            QTest::qWait(400);
+            const QStringList accueil = kvtest::textesFrancaisVisibles(fenetre->contentItem());
+            QVERIFY2(accueil.isEmpty(), qPrintable(accueil.join(u'\n')));
+            p.store().modifier([](Etat &e) { e.reglages.onboarde = true; });
+            QTRY_COMPARE(p.racine().contenu(), QStringLiteral("coque"));
+        }
         // A shared sheet opens over the window and closes.
         p.racine().ouvrirFeuille(Racine::Feuille::MesOffres);
         QCoreApplication::processEvents();

@@ -12,6 +12,8 @@
 #include "support/ChargeurQml.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
+#include "support/LibellesFrancais.h"
+#include "ground/LangueApp.h"
 #include "toasts/Toasts.h"
 
 #include <QFile>
@@ -53,6 +55,15 @@ bool visibleDansScene(QQuickItem *item)
             return false;
     return true;
 }
+
+/// A label as the run's language shows it.
+QString libelle(const char *contexte, const char *francais)
+{
+    return QCoreApplication::translate(contexte, francais);
+}
+
+QString gererOffres() { return libelle("VousVendezBarre", "Gérer les offres…"); }
+QString priseEnMain() { return LangueApp::texteParCle("menu.priseEnMain", QStringLiteral("Prise en main")); }
 
 } // namespace
 
@@ -168,35 +179,35 @@ private slots:
         QVERIFY(!rangee->property("truncated").toBool());
         cliquer(rangee);
         QCOMPARE(partages().store().etat().reglages.offreAffichee, QStringLiteral("of_planning"));
-        QTRY_VERIFY(!texte(QStringLiteral("Gérer les offres…")));
+        QTRY_VERIFY(!texte(gererOffres()));
         // Reopened by the keyboard and closed by Escape.
         nomme("zoneOffre")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_fenetre, Qt::Key_Space);
-        QTRY_VERIFY(texte(QStringLiteral("Gérer les offres…")));
+        QTRY_VERIFY(texte(gererOffres()));
         QTest::keyClick(m_fenetre, Qt::Key_Escape);
-        QTRY_VERIFY(!texte(QStringLiteral("Gérer les offres…")));
+        QTRY_VERIFY(!texte(gererOffres()));
         sansAvertissement();
     }
 
     void menusApresEchap()
     {
-        QQuickItem *aide = titreMenu(QStringLiteral("Aide"));
+        QQuickItem *aide = titreMenu(libelle("CommandesApp", "Aide"));
         QVERIFY(aide);
         cliquer(aide);
-        QTRY_VERIFY(texte(QStringLiteral("Prise en main")));
+        QTRY_VERIFY(texte(priseEnMain()));
         QTest::keyClick(m_fenetre, Qt::Key_Escape);
-        QTRY_VERIFY(!texte(QStringLiteral("Prise en main")));
+        QTRY_VERIFY(!texte(priseEnMain()));
         // The next click on a title opens its menu.
         cliquer(aide);
-        QTRY_VERIFY(texte(QStringLiteral("Prise en main")));
+        QTRY_VERIFY(texte(priseEnMain()));
         // A command whose feature is not there yet says so.
         const int avant = toasts();
-        cliquer(texte(QStringLiteral("Prise en main")));
+        cliquer(texte(priseEnMain()));
         QTRY_COMPARE(toasts(), avant + 1);
-        QQuickItem *appel = titreMenu(QStringLiteral("Appel"));
+        QQuickItem *appel = titreMenu(libelle("CommandesApp", "Appel"));
         cliquer(appel);
-        QTRY_VERIFY(texte(QStringLiteral("Afficher Zivel")));
-        cliquer(texte(QStringLiteral("Afficher Zivel")));
+        QTRY_VERIFY(texte(libelle("CommandesApp", "Afficher Zivel")));
+        cliquer(texte(libelle("CommandesApp", "Afficher Zivel")));
         QTRY_COMPARE(toasts(), avant + 2);
         sansAvertissement();
     }
@@ -247,6 +258,36 @@ private slots:
                 && !t->property("text").toString().startsWith(QStringLiteral("Planning Pro")))
                 coupes << t->property("text").toString();
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(" | ")));
+        sansAvertissement();
+    }
+
+    // An English run leaves no French label on the shell, its menus open;
+    // the user's own offers stay as written.
+    void aucunLibelleFrancaisEnAnglais()
+    {
+        if (LangueApp::courante() != QLatin1String("en"))
+            QSKIP("Run in French: the English run checks this.");
+        const auto donnees = [this](const QString &t) {
+            for (const OffreVente &o : partages().store().etat().offres)
+                if (t.contains(o.nom))
+                    return true;
+            return t == partages().store().etat().reglages.commercial.nomComplet();
+        };
+        QStringList francais = kvtest::textesFrancaisVisibles(m_fenetre->contentItem(), donnees);
+        for (const char *menu : {"Korvalis", "Fichier", "Appel", "Aller", "Aide"}) {
+            QQuickItem *titre = titreMenu(libelle("CommandesApp", menu));
+            QVERIFY2(titre, menu);
+            cliquer(titre);
+            QTest::qWait(100);
+            francais << kvtest::textesFrancaisVisibles(m_fenetre->contentItem(), donnees);
+            QTest::keyClick(m_fenetre, Qt::Key_Escape);
+        }
+        cliquer(nomme("zoneOffre"));
+        QTRY_VERIFY(texte(gererOffres()));
+        francais << kvtest::textesFrancaisVisibles(m_fenetre->contentItem(), donnees);
+        QTest::keyClick(m_fenetre, Qt::Key_Escape);
+        francais.removeDuplicates();
+        QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
         sansAvertissement();
     }
 

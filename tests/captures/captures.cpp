@@ -11,6 +11,7 @@
 #include "app/shell/Racine.h"
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
+#include "texts/LangueInterface.h"
 #include "support/EtatDemo.h"
 #include "cloud/porte/ControleurConnexion.h"
 #include "ui/Polices.h"
@@ -43,15 +44,22 @@ void attendre(int ms)
 int galerie(const QStringList &args)
 {
     enregistrerPolices();
+    // The components' own labels follow the gallery's language.
+    const bool anglais = args.value(3) == QLatin1String("en");
+    LangueInterface langue;
+    langue.courante = anglais ? QStringLiteral("en") : QStringLiteral("fr");
+    LangueInterface::definir(langue);
     // The few catalog labels the gallery's rows show.
-    LiensComposants::partages().libelleFamille = [](const QString &cle) -> std::optional<QString> {
-        return cle == QLatin1String("prix") ? std::optional<QString>(QStringLiteral("Prix")) : std::nullopt;
+    LiensComposants::partages().libelleFamille = [anglais](const QString &cle) -> std::optional<QString> {
+        if (cle != QLatin1String("prix"))
+            return std::nullopt;
+        return anglais ? QStringLiteral("Price") : QStringLiteral("Prix");
     };
-    LiensComposants::partages().libelleEtape = [](const QString &cle) -> std::optional<QString> {
+    LiensComposants::partages().libelleEtape = [anglais](const QString &cle) -> std::optional<QString> {
         if (cle == QLatin1String("decouverte"))
-            return QStringLiteral("Découverte");
+            return anglais ? QStringLiteral("Discovery") : QStringLiteral("Découverte");
         if (cle == QLatin1String("proposition"))
-            return QStringLiteral("Proposition");
+            return anglais ? QStringLiteral("Proposal") : QStringLiteral("Proposition");
         return std::nullopt;
     };
     QQuickView vue;
@@ -76,6 +84,16 @@ int galerie(const QStringList &args)
             QTest::keyClick(&vue, Qt::Key_Tab);
     attendre(600);
     return vue.grabWindow().save(args.value(5)) ? 0 : 1;
+}
+
+QQuickItem *titreMenu(QQuickItem *item, const QString &titre)
+{
+    if (QByteArray(item->metaObject()->className()).contains("MenuBarItem") && item->property("text").toString() == titre)
+        return item;
+    for (QQuickItem *enfant : item->childItems())
+        if (QQuickItem *t = titreMenu(enfant, titre))
+            return t;
+    return nullptr;
 }
 
 int coque(const QStringList &args)
@@ -119,6 +137,13 @@ int coque(const QStringList &args)
             QMetaObject::invokeMethod(liste, "open");
     } else if (mode == QLatin1String("feuille")) {
         lanceur.partages().racine().ouvrirFeuille(Racine::Feuille::NouvelleOffre);
+    } else if (mode == QLatin1String("accueil")) {
+        // The welcome screen a workspace without its set-up shows.
+        lanceur.partages().store().modifier([](Etat &e) { e.reglages.onboarde = false; });
+    } else if (mode == QLatin1String("menu")) {
+        // The longest menu, open.
+        if (QQuickItem *titre = titreMenu(fenetre->contentItem(), QCoreApplication::translate("CommandesApp", "Aller")))
+            QTest::mouseClick(fenetre, Qt::LeftButton, {}, titre->mapToScene(QPointF(titre->width() / 2, titre->height() / 2)).toPoint());
     } else if (mode == QLatin1String("focus")) {
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(fenetre, Qt::Key_Tab);
@@ -228,6 +253,7 @@ int main(int argc, char **argv)
         return coque(args);
     if (args.value(1) == QLatin1String("porte"))
         return porte(args);
-    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus] | porte <ecran> <LxH> <png>\n";
+    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus|menu|accueil]"
+                           " | porte <ecran> <LxH> <png>\n";
     return 2;
 }

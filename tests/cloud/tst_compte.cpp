@@ -9,6 +9,7 @@
 #include "cloud/TrousseauSession.h"
 #include "cloud/compte/Compte.h"
 #include "cloud/compte/EcranPorte.h"
+#include "cloud/compte/IdentiteCompte.h"
 #include "cloud/compte/SourceAcquisition.h"
 #include "ground/PreferencesMemoire.h"
 #include "store/Store.h"
@@ -970,6 +971,54 @@ private Q_SLOTS:
         QCOMPARE(EtatMFAAdmin::depuisJSON(*JSONValeur::depuisDonnees(R"({"admin":true,"obligatoire":true})")),
                  (std::optional<EtatMFAAdmin>(EtatMFAAdmin{true, true, true})));
         QVERIFY(!EtatMFAAdmin::depuisJSON(*JSONValeur::depuisDonnees(R"({"admin":"oui"})")));
+    }
+
+    void nomsIdentite_data()
+    {
+        QTest::addColumn<QByteArray>("metadonnees");
+        QTest::addColumn<QStringList>("attendu");
+        QTest::newRow("prénom seul, entouré d'espaces") << QByteArray(R"({"given_name":"  Ana\t"})") << QStringList{"Ana", ""};
+        QTest::newRow("prénom et nom") << QByteArray(R"({"given_name":"Ana","family_name":" Lopez "})") << QStringList{"Ana", "Lopez"};
+        QTest::newRow("nom complet de trois mots") << QByteArray(R"({"full_name":"Jean Paul Dupont"})")
+                                                   << QStringList{"Jean", "Paul Dupont"};
+        QTest::newRow("name d'un mot") << QByteArray(R"({"name":"Cher"})") << QStringList{"Cher", ""};
+        QTest::newRow("prénom vide, nom complet") << QByteArray(R"({"given_name":" ","full_name":"Ana Lopez"})")
+                                                  << QStringList{"Ana", "Lopez"};
+        QTest::newRow("aucun nom") << QByteArray(R"({"email":"a@b.fr"})") << QStringList{};
+        QTest::newRow("pas un objet") << QByteArray(R"(["Ana"])") << QStringList{};
+    }
+    void nomsIdentite()
+    {
+        QFETCH(QByteArray, metadonnees);
+        QFETCH(QStringList, attendu);
+        const auto r = IdentiteCompte::nomsIdentite(JSONValeur::depuisDonnees(metadonnees));
+        const QStringList lu = r ? QStringList({r->first, r->second}) : QStringList();
+        QCOMPARE(lu, attendu);
+    }
+
+    void identiteDuCommercial()
+    {
+        Banc b;
+        QJsonObject d = b.documents.value("u1");
+        QJsonObject c = d.value("compte").toObject();
+        c.insert("nom", " Ana Lopez ");
+        d.insert("compte", c);
+        b.documents["u1"] = d;
+        b.creer();
+        b.connecter("ana@exemple.fr", "secret-ana-1");
+        Store store;
+        IdentiteCompte::completerCommercial(*b.compte, store);
+        QCOMPARE(store.etat().reglages.commercial.prenom, QStringLiteral("Ana"));
+        QCOMPARE(store.etat().reglages.commercial.nom, QStringLiteral("Lopez"));
+        QCOMPARE(store.etat().reglages.commercial.email, QStringLiteral("ana@exemple.fr"));
+        // What the user typed stays; only an empty address is filled.
+        Store saisi;
+        saisi.modifier([](Etat &e) { e.reglages.commercial.prenom = QStringLiteral("Anita"); });
+        IdentiteCompte::completerCommercial(*b.compte, saisi);
+        QCOMPARE(saisi.etat().reglages.commercial.prenom, QStringLiteral("Anita"));
+        QCOMPARE(saisi.etat().reglages.commercial.nom, QString());
+        QCOMPARE(saisi.etat().reglages.commercial.email, QStringLiteral("ana@exemple.fr"));
+        QVERIFY(IdentiteCompte::profilEntrepriseVide(saisi));
     }
 
     void sourceAcquisition_data()

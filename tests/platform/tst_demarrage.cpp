@@ -119,6 +119,9 @@ private slots:
         QCOMPARE(cles.value("MimeType"), QStringLiteral("x-scheme-handler/korvalis2;"));
         QCOMPARE(cles.value("Exec"), QStringLiteral("\"/srv/k v/korvalis\" %u"));
         QCOMPARE(cles.value("Name"), QStringLiteral("Korvalis"));
+        // The desktop shows the comment in the user's language.
+        QCOMPARE(cles.value("Comment"), QStringLiteral("Copilote d'appels commerciaux"));
+        QCOMPARE(cles.value("Comment[en]"), QStringLiteral("Sales-call copilot"));
     }
 
     void contexte()

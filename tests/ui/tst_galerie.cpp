@@ -1,4 +1,6 @@
 #include "support/EnvironnementTest.h"
+#include "support/LibellesFrancais.h"
+#include "texts/LangueInterface.h"
 #include "ui/Polices.h"
 
 #include <QQmlComponent>
@@ -23,6 +25,10 @@ class TstGalerie : public QObject
     void ouvrir(int page, const QString &langue = QStringLiteral("fr"), QSize taille = {1080, 700})
     {
         m_avertissements.clear();
+        // The components' own labels follow the gallery's language.
+        LangueInterface l;
+        l.courante = langue;
+        LangueInterface::definir(l);
         m_vue = std::make_unique<QQuickView>();
         for (const QByteArray &p : qgetenv("QML_IMPORT_PATH").split(':'))
             if (!p.isEmpty())
@@ -92,7 +98,11 @@ private Q_SLOTS:
         kvtest::preparerEnvironnement();
         enregistrerPolices();
     }
-    void cleanup() { m_vue.reset(); }
+    void cleanup()
+    {
+        m_vue.reset();
+        LangueInterface::definir({});
+    }
 
     void pages_data()
     {
@@ -115,6 +125,14 @@ private Q_SLOTS:
             QFAIL("la galerie ne s'est pas chargée");
         QTest::qWait(50);
         sansAvertissement();
+        // In English no French is left, but the people's names of the
+        // gallery's sample data.
+        if (langue == QLatin1String("en")) {
+            const QStringList francais = kvtest::textesFrancaisVisibles(galerie(), [](const QString &t) {
+                return t.contains(QStringLiteral("Lefèvre")) || t.contains(QStringLiteral("Inès"));
+            });
+            QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
+        }
     }
 
     void menuAuClavierEtALaSouris()

@@ -24,8 +24,11 @@ Item {
         id: contenu
         anchors.fill: parent
         sourceComponent: {
-            if (Racine.porte !== "app")
+            // The gate's screens are chosen by the account; each has its view.
+            if (Racine.vuePorte !== "")
                 return ecranPorte
+            if (Racine.porte === "chargement")
+                return ecranChargement
             if (Racine.contenu === "coque")
                 return coque
             return premiersPas
@@ -43,6 +46,10 @@ Item {
         }
     }
 
+    Component {
+        id: ecranChargement
+        ChargementVue { texte: Racine.textePorte }
+    }
     // The login gate: its screen follows the account's state.
     Component {
         id: ecranPorte

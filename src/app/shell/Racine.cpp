@@ -81,6 +81,23 @@ QString Racine::textePorte() const
     return m_services.porte ? m_services.porte().texte : QString();
 }
 
+QString Racine::vuePorte() const
+{
+    if (!pret() || !m_services.porte)
+        return {};
+    return m_services.porte().vue;
+}
+
+void Racine::reevaluerPorte()
+{
+    const QString nouvelle = porte();
+    const QString precedente = m_dernierePorte;
+    m_dernierePorte = nouvelle;
+    emit contenuChange();
+    if (nouvelle != precedente)
+        porteChangee(precedente, nouvelle);
+}
+
 QString Racine::contenu() const
 {
     if (!pret())

@@ -38,6 +38,7 @@ class Racine : public QObject
     /// "sansEquipe" or "donneesLocales".
     Q_PROPERTY(QString porte READ porte NOTIFY contenuChange)
     Q_PROPERTY(QString textePorte READ textePorte NOTIFY contenuChange)
+    Q_PROPERTY(QString vuePorte READ vuePorte NOTIFY contenuChange)
     /// For the "app" gate: "coque", "onboarding" or "onboardingOffre".
     Q_PROPERTY(QString contenu READ contenu NOTIFY contenuChange)
     /// The offer the offer wizard configures; it keys that wizard.
@@ -58,6 +59,8 @@ public:
     {
         QString ecran = QStringLiteral("app");
         QString texte;
+        /// The view of the gate screen, a file of this module; empty for the application.
+        QString vue;
     };
     struct Services
     {
@@ -96,6 +99,9 @@ public:
     bool pret() const { return m_store != nullptr; }
     QString porte() const;
     QString textePorte() const;
+    QString vuePorte() const;
+    /// The account, the sync or the call changed: the gate is chosen again.
+    void reevaluerPorte();
     QString contenu() const;
     QString offreConfiguree() const { return m_configuration.value_or(QString()); }
     bool bulleAideVisible() const;
@@ -136,6 +142,7 @@ signals:
 private:
     void suivreEtat();
 
+    QString m_dernierePorte = QStringLiteral("chargement");
     Navigation &m_navigation;
     LiensServices &m_liens;
     Services m_services;

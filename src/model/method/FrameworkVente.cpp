@@ -133,48 +133,48 @@ std::optional<QString> validerEtape(const EtapeFramework &e, qsizetype position,
     const auto phrase = [position](const char *modele) { return localise(modele).arg(position); };
     const QString nom = rogne(e.nom);
     if (nom.isEmpty())
-        return phrase("L'étape %1 n'a pas de nom.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "L'étape %1 n'a pas de nom."));
     if (nombreCaracteres(nom) > 200)
-        return phrase("Nom de l'étape %1 trop long : 200 caractères au plus.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "Nom de l'étape %1 trop long : 200 caractères au plus."));
     const QString id = rogne(e.id);
     if (id.isEmpty() || nombreCaracteres(id) > 60)
-        return phrase("L'étape %1 n'a pas d'identifiant valide.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "L'étape %1 n'a pas d'identifiant valide."));
     if (idsVus.contains(id))
-        return localise("Deux étapes ont le même identifiant.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Deux étapes ont le même identifiant."));
     idsVus.insert(id);
     if (e.criteres.size() > 30)
-        return localise("30 critères au plus par étape.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "30 critères au plus par étape."));
     for (const QString &c : e.criteres) {
         if (nombreCaracteres(c) > 500)
-            return localise("Un critère dépasse 500 caractères.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Un critère dépasse 500 caractères."));
     }
     if (!(e.poids >= 0 && e.poids <= 100))
-        return localise("Le poids d'une étape va de 0 à 100.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Le poids d'une étape va de 0 à 100."));
     if (nombreCaracteres(e.objectif) > 500)
-        return phrase("Objectif de l'étape %1 trop long : 500 caractères au plus.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "Objectif de l'étape %1 trop long : 500 caractères au plus."));
     if (nombreCaracteres(e.transition) > 500)
-        return phrase("Transition de l'étape %1 trop longue : 500 caractères au plus.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "Transition de l'étape %1 trop longue : 500 caractères au plus."));
     if (e.questions.size() > 8)
-        return localise("8 questions au plus par étape.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "8 questions au plus par étape."));
     for (const QString &q : e.questions) {
         if (nombreCaracteres(q) > 500)
-            return localise("Une question dépasse 500 caractères.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Une question dépasse 500 caractères."));
     }
     const bool typesInvalides = e.typesAppel.size() > 20
         || std::any_of(e.typesAppel.cbegin(), e.typesAppel.cend(),
                        [](const QString &t) { return t.isEmpty() || nombreCaracteres(t) > 40; });
     if (typesInvalides)
-        return phrase("Types d'appel de l'étape %1 invalides.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "Types d'appel de l'étape %1 invalides."));
     if (e.objections.size() > 10)
-        return localise("10 objections typiques au plus par étape.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "10 objections typiques au plus par étape."));
     for (const ObjectionEtape &o : e.objections) {
         if (estVide(o.texte) || nombreCaracteres(o.texte) > 500)
-            return phrase("Une objection typique de l'étape %1 est vide ou dépasse 500 caractères.");
+            return phrase(QT_TRANSLATE_NOOP("Korvalis", "Une objection typique de l'étape %1 est vide ou dépasse 500 caractères."));
         if (nombreCaracteres(o.reponse) > 1000)
-            return localise("Une réponse à une objection dépasse 1 000 caractères.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Une réponse à une objection dépasse 1 000 caractères."));
     }
     if (nombreCaracteres(e.phase) > 40)
-        return phrase("Mode de Zivel de l'étape %1 invalide.");
+        return phrase(QT_TRANSLATE_NOOP("Korvalis", "Mode de Zivel de l'étape %1 invalide."));
     return std::nullopt;
 }
 
@@ -184,15 +184,15 @@ std::optional<QString> FrameworkVente::valider() const
 {
     const QString n = rogne(nom);
     if (n.isEmpty())
-        return localise("Donnez un nom au process.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Donnez un nom au process."));
     if (nombreCaracteres(n) > 120)
-        return localise("Nom trop long : 120 caractères au plus.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Nom trop long : 120 caractères au plus."));
     if (nombreCaracteres(description) > 2000)
-        return localise("Description trop longue : 2 000 caractères au plus.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Description trop longue : 2 000 caractères au plus."));
     if (etapes.isEmpty())
-        return localise("Ajoutez au moins une étape.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Ajoutez au moins une étape."));
     if (etapes.size() > 30)
-        return localise("30 étapes au plus.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "30 étapes au plus."));
     QSet<QString> idsVus;
     for (qsizetype i = 0; i < etapes.size(); ++i) {
         if (std::optional<QString> phrase = validerEtape(etapes.at(i), i + 1, idsVus))
@@ -205,7 +205,7 @@ std::optional<QString> FrameworkVente::valider() const
     if (std::optional<QString> phrase = validerDeroules())
         return phrase;
     if (partScore && (*partScore < 0 || *partScore > 60))
-        return localise("La part du Framework dans le score va de 0 à 60 %.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "La part du Framework dans le score va de 0 à 60 %."));
     return std::nullopt;
 }
 

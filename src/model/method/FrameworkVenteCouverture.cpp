@@ -208,7 +208,7 @@ FrameworkVente FrameworkVente::changerItems(const QList<ItemQualification> &item
         g.nom = integree->nom;
     } else if (!(g.methode == QLatin1String("perso") && !g.nom.isEmpty())) {
         g.methode = QStringLiteral("perso");
-        g.nom = localise("Ma liste");
+        g.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Ma liste"));
     }
     g.items = items;
     w.qualification = g.normalisee();

@@ -211,13 +211,13 @@ QString appliquerVariante(const QString &methode, bool anglais, QList<EtapeFrame
 QString FrameworkVente::libelleMethode(const QString &methode)
 {
     if (methode.isEmpty() || methode == QLatin1String("perso"))
-        return localise("Ma méthode");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Ma méthode"));
     if (methode == QLatin1String("aucune"))
-        return localise("Méthode simple");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Méthode simple"));
     static const QList<std::pair<QString, const char *>> libelles = {
         {QStringLiteral("spin"), "SPIN"},     {QStringLiteral("bant"), "BANT"},
-        {QStringLiteral("meddic"), "MEDDIC"}, {QStringLiteral("perso"), "Ma méthode"},
-        {QStringLiteral("aucune"), "Je ne sais pas"}, {QStringLiteral("soncas"), "SONCAS"},
+        {QStringLiteral("meddic"), "MEDDIC"}, {QStringLiteral("perso"), QT_TRANSLATE_NOOP("Korvalis", "Ma méthode")},
+        {QStringLiteral("aucune"), QT_TRANSLATE_NOOP("Korvalis", "Je ne sais pas")}, {QStringLiteral("soncas"), "SONCAS"},
     };
     for (const auto &[id, libelle] : libelles) {
         if (id == methode)

@@ -102,37 +102,37 @@ std::optional<QString> FrameworkVente::validerDeroules() const
     for (const DerouleAppel &d : deroules) {
         const QString t = rogne(d.type);
         if (t.isEmpty() || nombreCaracteres(t) > 40 || t == QLatin1String("libre"))
-            return localise("Un déroulé n'a pas de type d'appel valide.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Un déroulé n'a pas de type d'appel valide."));
         if (typesVus.contains(t))
-            return localise("Deux déroulés pour le même type d'appel.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Deux déroulés pour le même type d'appel."));
         typesVus.insert(t);
         const QString nomType = principal ? ref->libelleTypeAppel(t) : t;
         if (d.temps.isEmpty())
-            return localise("Le déroulé « %1 » n'a aucun temps.").arg(nomType);
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Le déroulé « %1 » n'a aucun temps.")).arg(nomType);
         if (d.temps.size() > 30)
-            return localise("30 temps au plus dans un déroulé.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "30 temps au plus dans un déroulé."));
         QSet<QString> idsVus;
         for (qsizetype i = 0; i < d.temps.size(); ++i) {
             const EtapeFramework &e = d.temps.at(i);
             if (estVide(e.nom))
-                return localise("Le temps %1 du déroulé « %2 » n'a pas de nom.").arg(i + 1).arg(nomType);
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "Le temps %1 du déroulé « %2 » n'a pas de nom.")).arg(i + 1).arg(nomType);
             if (nombreCaracteres(e.nom) > 200)
-                return localise("Nom du temps %1 trop long : 200 caractères au plus.").arg(i + 1);
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "Nom du temps %1 trop long : 200 caractères au plus.")).arg(i + 1);
             if (idsVus.contains(e.id))
-                return localise("Deux temps du déroulé « %1 » ont le même identifiant.").arg(nomType);
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "Deux temps du déroulé « %1 » ont le même identifiant.")).arg(nomType);
             idsVus.insert(e.id);
             if (e.questions.size() > 8)
-                return localise("8 questions au plus par temps.");
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "8 questions au plus par temps."));
             const bool texteLong = nombreCaracteres(e.objectif) > 500
                 || std::any_of(e.questions.cbegin(), e.questions.cend(),
                                [](const QString &q) { return nombreCaracteres(q) > 500; });
             if (texteLong)
-                return localise("Un texte du déroulé « %1 » dépasse 500 caractères.").arg(nomType);
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "Un texte du déroulé « %1 » dépasse 500 caractères.")).arg(nomType);
             const bool criteresLongs = e.criteres.size() > 30
                 || std::any_of(e.criteres.cbegin(), e.criteres.cend(),
                                [](const QString &c) { return nombreCaracteres(c) > 500; });
             if (criteresLongs)
-                return localise("Les critères du temps %1 du déroulé « %2 » sont trop longs.").arg(i + 1).arg(nomType);
+                return localise(QT_TRANSLATE_NOOP("Korvalis", "Les critères du temps %1 du déroulé « %2 » sont trop longs.")).arg(i + 1).arg(nomType);
         }
     }
     return std::nullopt;

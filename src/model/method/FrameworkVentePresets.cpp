@@ -39,7 +39,7 @@ FrameworkVente FrameworkVente::cycleVide(const std::optional<FrameworkVente> &de
     for (const QString &t : standard) {
         EtapeFramework etape;
         etape.id = QStringLiteral("etape_1");
-        etape.nom = localise("Étape 1");
+        etape.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Étape 1"));
         etape.poids = 100;
         DerouleAppel d;
         d.type = t;
@@ -58,7 +58,7 @@ FrameworkVente FrameworkVente::cycleVide(const std::optional<FrameworkVente> &de
         f.profilAcheteur = depuis->profilAcheteur;
         f.offreId = depuis->offreId;
     } else {
-        f.nom = localise("Votre cycle de vente");
+        f.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Votre cycle de vente"));
         f.actif = true;
         f.parDefaut = true;
     }

@@ -91,12 +91,12 @@ std::optional<ItemQualification> ItemQualification::nettoye(qsizetype index, QSe
 QString ItemQualification::libelleFormat(const QString &format)
 {
     if (format == QLatin1String("ouinon"))
-        return localise("Oui / non");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Oui / non"));
     if (format == QLatin1String("montant"))
-        return localise("Montant");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Montant"));
     if (format == QLatin1String("date"))
-        return localise("Date");
-    return localise("Texte");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Date"));
+    return localise(QT_TRANSLATE_NOOP("Korvalis", "Texte"));
 }
 
 size_t qHash(const ItemQualification &i, size_t seed)
@@ -143,7 +143,7 @@ GrilleQualification GrilleQualification::normalisee() const
     g.methode = methode;
     g.nom = rogne(nom);
     if (g.nom.isEmpty())
-        g.nom = localise("Ma grille");
+        g.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Ma grille"));
     const bool genreConnu = genre == QLatin1String("faits") || genre == QLatin1String("familles")
         || genre == QLatin1String("signaux");
     g.genre = genreConnu ? genre : QStringLiteral("faits");
@@ -159,23 +159,23 @@ GrilleQualification GrilleQualification::normalisee() const
 std::optional<QString> GrilleQualification::valider() const
 {
     if (items.isEmpty())
-        return localise("Ajoutez au moins un item à la grille.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Ajoutez au moins un item à la grille."));
     if (items.size() > 12)
-        return localise("12 items au plus dans la grille.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "12 items au plus dans la grille."));
     QSet<QString> idsVus;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const ItemQualification &item = items.at(i);
         const QString nom = rogne(item.nom);
         if (nom.isEmpty())
-            return localise("L'item %1 n'a pas de nom.").arg(i + 1);
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "L'item %1 n'a pas de nom.")).arg(i + 1);
         if (nombreCaracteres(nom) > 80)
-            return localise("Nom de l'item %1 trop long : 80 caractères au plus.").arg(i + 1);
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Nom de l'item %1 trop long : 80 caractères au plus.")).arg(i + 1);
         if (nombreCaracteres(item.pourquoi) > 300)
-            return localise("Le pourquoi de l'item %1 dépasse 300 caractères.").arg(i + 1);
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Le pourquoi de l'item %1 dépasse 300 caractères.")).arg(i + 1);
         if (item.questions.size() > 3)
-            return localise("3 questions au plus par item.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "3 questions au plus par item."));
         if (idsVus.contains(item.id))
-            return localise("Deux items ont le même identifiant.");
+            return localise(QT_TRANSLATE_NOOP("Korvalis", "Deux items ont le même identifiant."));
         idsVus.insert(item.id);
     }
     return std::nullopt;
@@ -224,17 +224,17 @@ QList<std::pair<QString, QString>> GrilleQualification::methodes()
         {QStringLiteral("meddic"), QStringLiteral("MEDDIC")},
         {QStringLiteral("champ"), QStringLiteral("CHAMP")},
         {QStringLiteral("spiced"), QStringLiteral("SPICED")},
-        {QStringLiteral("perso"), localise("Ma grille")},
+        {QStringLiteral("perso"), localise(QT_TRANSLATE_NOOP("Korvalis", "Ma grille"))},
     };
 }
 
 QString GrilleQualification::resumeChoix(const QString &choix)
 {
     if (choix == QLatin1String("bant"))
-        return localise("Budget, décideur, besoin");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Budget, décideur, besoin"));
     if (choix == QLatin1String("meddic"))
-        return localise("Chiffres, décideur, critères");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Chiffres, décideur, critères"));
     if (choix == QLatin1String("champ"))
-        return localise("Défis, autorité, argent");
-    return localise("Vos propres infos");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Défis, autorité, argent"));
+    return localise(QT_TRANSLATE_NOOP("Korvalis", "Vos propres infos"));
 }

@@ -64,20 +64,20 @@ QString GrilleQualification::libelle(const QString &methode)
     }
     if (const std::optional<GrilleQualification> g = modele(methode))
         return g->nom;
-    return localise("Ma grille");
+    return localise(QT_TRANSLATE_NOOP("Korvalis", "Ma grille"));
 }
 
 QString GrilleQualification::description(const QString &methode)
 {
     if (methode == QLatin1String("perso"))
-        return localise("Vos propres items : partez de votre grille actuelle, renommez, ajoutez, retirez.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Vos propres items : partez de votre grille actuelle, renommez, ajoutez, retirez."));
     return texteBrut(methode, "description");
 }
 
 QString GrilleQualification::pourQui(const QString &methode)
 {
     if (methode == QLatin1String("perso"))
-        return localise("Vos propres items, si aucun modèle ne colle à votre vente.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Vos propres items, si aucun modèle ne colle à votre vente."));
     return texteBrut(methode, "pourQui");
 }
 
@@ -97,7 +97,7 @@ GrilleQualification::remplacerMethodeRetiree(const std::optional<GrilleQualifica
         perso.methode = QStringLiteral("perso");
         const bool nomPropre = !grille->nom.isEmpty() && (!modeleRetire || grille->nom != modeleRetire->nom);
         if (!nomPropre)
-            perso.nom = localise("Ma grille");
+            perso.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Ma grille"));
         return perso;
     }
     return modele(QStringLiteral("bant"));

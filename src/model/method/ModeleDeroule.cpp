@@ -79,22 +79,22 @@ std::optional<ModeleDeroule> ModeleDeroule::modele(const QString &id)
 QString ModeleDeroule::libelle(const QString &id)
 {
     if (id == QLatin1String("conserve"))
-        return localise("Votre déroulé");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Votre déroulé"));
     if (id != QLatin1String("maison")) {
         const auto ref = ReferentielVente::partage();
         if (const ModeleDeroule *m = trouver(*ref, id))
             return m->label;
     }
-    return localise("Process maison");
+    return localise(QT_TRANSLATE_NOOP("Korvalis", "Process maison"));
 }
 
 QString ModeleDeroule::descriptionDe(const QString &id)
 {
     if (id == QLatin1String("maison"))
-        return localise("Collez votre script ou votre process : l'IA en tire le déroulé, vous le relisez avant de "
-                        "le garder.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Collez votre script ou votre process : l'IA en tire le déroulé, vous le relisez avant de "
+                        "le garder."));
     if (id == QLatin1String("conserve"))
-        return localise("Le déroulé que suivait votre équipe avant le 13 octobre, gardé tel quel.");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Le déroulé que suivait votre équipe avant le 13 octobre, gardé tel quel."));
     const auto ref = ReferentielVente::partage();
     const ModeleDeroule *m = trouver(*ref, id);
     return m ? m->description : QString();
@@ -146,7 +146,7 @@ DerouleAppel ModeleDeroule::deroule(const QString &modele, const QString &typeAp
     // No template covers the call type: one stage carrying the catalog's objective.
     EtapeFramework appel;
     appel.id = QStringLiteral("appel");
-    appel.nom = localise("Appel");
+    appel.nom = localise(QT_TRANSLATE_NOOP("Korvalis", "Appel"));
     appel.poids = 100;
     if (const std::optional<LigneTypeAppel> t = ref->typeAppel(typeAppel))
         appel.objectif = t->objectif;
@@ -168,21 +168,21 @@ QList<DerouleAppel> ModeleDeroule::deroules(const QString &modele)
 QString ModeleDeroule::libelleChoix(const QString &choix)
 {
     if (choix == QLatin1String("simple"))
-        return localise("Simple");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Simple"));
     if (choix == QLatin1String("maison") || choix == QLatin1String("conserve"))
-        return localise("Ma façon");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Ma façon"));
     return libelle(choix);
 }
 
 QString ModeleDeroule::resumeChoix(const QString &choix)
 {
     if (choix == QLatin1String("simple"))
-        return localise("Accroche, questions, suite");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Accroche, questions, suite"));
     if (choix == QLatin1String("spin"))
-        return localise("Questions qui creusent");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Questions qui creusent"));
     if (choix == QLatin1String("challenger"))
-        return localise("Apprendre au client");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Apprendre au client"));
     if (choix == QLatin1String("sandler"))
-        return localise("Cadre, douleur, budget");
-    return localise("Vos propres étapes");
+        return localise(QT_TRANSLATE_NOOP("Korvalis", "Cadre, douleur, budget"));
+    return localise(QT_TRANSLATE_NOOP("Korvalis", "Vos propres étapes"));
 }

@@ -24,10 +24,11 @@ std::optional<double> moyenne(const QList<double> &valeurs)
     return std::round(somme / double(valeurs.size()) * 10.0) / 10.0;
 }
 
-QString tr(const char *texte)
+// One translation context for every label of this file.
+struct Textes
 {
-    return QCoreApplication::translate("CoachingEquipe", texte);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoachingEquipe)
+};
 
 QString nombre(double x)
 {
@@ -89,24 +90,24 @@ QString phraseCible(const QString &type, const std::optional<QString> &competenc
 {
     const QString n = nombre(cible);
     if (type == QLatin1String("questions_par_appel"))
-        return cible <= 1 ? tr("Poser %1 question par appel").arg(n) : tr("Poser %1 questions par appel").arg(n);
+        return cible <= 1 ? Textes::tr("Poser %1 question par appel").arg(n) : Textes::tr("Poser %1 questions par appel").arg(n);
     if (type == QLatin1String("part_parole_max"))
-        return tr("Parler au plus %1 % du temps").arg(n);
+        return Textes::tr("Parler au plus %1 % du temps").arg(n);
     if (type == QLatin1String("score_moyen"))
-        return tr("Score moyen d'au moins %1/100").arg(n);
+        return Textes::tr("Score moyen d'au moins %1/100").arg(n);
     if (type == QLatin1String("appels_semaine"))
-        return cible <= 1 ? tr("%1 appel dans la semaine").arg(n) : tr("%1 appels dans la semaine").arg(n);
+        return cible <= 1 ? Textes::tr("%1 appel dans la semaine").arg(n) : Textes::tr("%1 appels dans la semaine").arg(n);
     if (type == QLatin1String("competence")) {
         static const QMap<QString, const char *> libelles{
-            {QStringLiteral("decouverte"), "Découverte"}, {QStringLiteral("engagement"), "Engagement"},
-            {QStringLiteral("valeur"), "Valeur"},         {QStringLiteral("ecoute"), "Écoute"},
-            {QStringLiteral("objections"), "Objections"}, {QStringLiteral("closing"), "Closing"}};
-        const QString libelle = !competence ? tr("Compétence")
-                                : libelles.contains(*competence) ? tr(libelles.value(*competence))
+            {QStringLiteral("decouverte"), QT_TRANSLATE_NOOP("CoachingEquipe", "Découverte")}, {QStringLiteral("engagement"), QT_TRANSLATE_NOOP("CoachingEquipe", "Engagement")},
+            {QStringLiteral("valeur"), QT_TRANSLATE_NOOP("CoachingEquipe", "Valeur")},         {QStringLiteral("ecoute"), QT_TRANSLATE_NOOP("CoachingEquipe", "Écoute")},
+            {QStringLiteral("objections"), QT_TRANSLATE_NOOP("CoachingEquipe", "Objections")}, {QStringLiteral("closing"), QT_TRANSLATE_NOOP("CoachingEquipe", "Closing")}};
+        const QString libelle = !competence ? Textes::tr("Compétence")
+                                : libelles.contains(*competence) ? Textes::tr(libelles.value(*competence))
                                                                  : *competence;
-        return tr("%1 : au moins %2/100").arg(libelle, n);
+        return Textes::tr("%1 : au moins %2/100").arg(libelle, n);
     }
-    return tr("Objectif");
+    return Textes::tr("Objectif");
 }
 
 bool objectifAtteint(const QString &type, const std::optional<double> &valeur, double cible)
@@ -131,7 +132,7 @@ ObjectifsSemaine objectifsLocaux(const Etat &etat, const QList<Appel> &appels, c
     }
     const StatsAppels stats = StatsAppels::calculer(semaine);
     const QString nomComplet = etat.reglages.commercial.nomComplet();
-    const QString nom = nomComplet.isEmpty() ? tr("Vous") : nomComplet;
+    const QString nom = nomComplet.isEmpty() ? Textes::tr("Vous") : nomComplet;
 
     ObjectifsSemaine r;
     r.semaine = formateurJour::texte(debut);

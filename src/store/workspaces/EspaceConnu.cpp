@@ -2,6 +2,7 @@
 
 #include "store/workspaces/JournalEspaces.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -34,18 +35,18 @@ std::optional<QDateTime> dateDepuisSecondes2001(double secondes)
 QString libellerRoleParDefaut(const std::optional<QString> &role)
 {
     if (role == QLatin1String("proprietaire"))
-        return QStringLiteral("Propriétaire");
+        return QCoreApplication::translate("EspaceConnu", "Propriétaire");
     if (role == QLatin1String("manager"))
-        return QStringLiteral("Manager");
+        return QCoreApplication::translate("EspaceConnu", "Manager");
     if (role == QLatin1String("commercial"))
-        return QStringLiteral("Commercial");
-    return QStringLiteral("Membre");
+        return QCoreApplication::translate("EspaceConnu", "Commercial");
+    return QCoreApplication::translate("EspaceConnu", "Membre");
 }
 
 QString EspaceConnu::nomAffiche() const
 {
     const QString nom = nomEspace.trimmed();
-    return nom.isEmpty() ? QStringLiteral("Mon espace") : nom;
+    return nom.isEmpty() ? QCoreApplication::translate("EspaceConnu", "Mon espace") : nom;
 }
 
 QString EspaceConnu::libelle(const LibelleurRole &libellerRole) const

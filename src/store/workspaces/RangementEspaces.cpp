@@ -3,6 +3,7 @@
 #include "store/workspaces/Espaces.h"
 #include "store/workspaces/JournalEspaces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ Resultat echec(const QString &message, std::optional<QString> sauvegarde = std::
 
 Resultat echecSauvegarde(const QString &erreur)
 {
-    return echec(QStringLiteral("Sauvegarde impossible : ") + erreur);
+    return echec(QCoreApplication::translate("RangementEspaces", "Sauvegarde impossible : ") + erreur);
 }
 
 /// One run of the move: what it did so far, to control and undo it.
@@ -157,11 +158,11 @@ Resultat ranger(const QString &racine, const QString &nouveauDossier, const QStr
 
     // Moving the root into itself or outside it would scatter the data.
     if (!estSous(racine, nouveauDossier, true))
-        return echec(QStringLiteral("Dossier de l'espace impossible à créer : ")
-                     + QStringLiteral("il doit se trouver dans le dossier de données de Korvalis."));
+        return echec(QCoreApplication::translate("RangementEspaces", "Dossier de l'espace impossible à créer : ")
+                     + QCoreApplication::translate("RangementEspaces", "il doit se trouver dans le dossier de données de Korvalis."));
     QString erreur;
     if (!fichiers.creerDossier(nouveauDossier, &erreur))
-        return echec(QStringLiteral("Dossier de l'espace impossible à créer : ") + erreur);
+        return echec(QCoreApplication::translate("RangementEspaces", "Dossier de l'espace impossible à créer : ") + erreur);
     if (anciens.isEmpty())
         return Resultat{true, {}, std::nullopt, std::nullopt};
 
@@ -205,7 +206,7 @@ Resultat ranger(const QString &racine, const QString &nouveauDossier, const QStr
 
     qCWarning(lcEspaces) << "Contrôle du rangement en échec, retour des données à leur place";
     defaire(run);
-    return echec(QStringLiteral("Contrôle du rangement en échec : les données sont restées à leur place."), sauvegarde);
+    return echec(QCoreApplication::translate("RangementEspaces", "Contrôle du rangement en échec : les données sont restées à leur place."), sauvegarde);
 }
 
 std::optional<QString> retirer(const QString &dossierEspace, const QString &racine, const QString &compteId,

@@ -64,9 +64,11 @@ QString legendeInvites(const RendezVousCarte &e, const std::optional<Contact> &c
             legende += QStringLiteral(" · ") + contact->societe;
     }
     const qsizetype n = e.invitesExterieurs.size();
-    if (n >= 2)
+    if (n >= 2) {
+        const int autres = int(n - 1);
         legende += QLatin1Char(' ')
-                   + QCoreApplication::translate("CarteRendezVous", "et %n autres invités", nullptr, int(n - 1));
+                   + QCoreApplication::translate("CarteRendezVous", "et %n autres invités", nullptr, autres);
+    }
     return legende;
 }
 

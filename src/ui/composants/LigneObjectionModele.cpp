@@ -9,7 +9,8 @@
 
 QString LigneObjectionModele::citer(const QString &libelle)
 {
-    return QStringLiteral("« ") + libelle + QStringLiteral(" »");
+    //: The quotation marks around an objection as the prospect said it.
+    return QCoreApplication::translate("LigneObjection", "« %1 »").arg(libelle);
 }
 
 TraitementObjection LigneObjectionModele::traitementDe(const QString &valeur)

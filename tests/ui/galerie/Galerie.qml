@@ -361,7 +361,7 @@ Rectangle {
                     Layout.fillWidth: true
                     densite: DensiteObjet.Detaillee
                     maintenant: new Date(2026, 2, 2, 10, 20)
-                    evenement: ({ titre: galerie.t("Démo du planning avec l'équipe d'exploitation", "Scheduling demo with the operations team"),
+                    evenement: ({ titre: galerie.t("Démo du planning avec l'équipe d'exploitation", "Demo of the new planner for the ops team"),
                                   debut: new Date(2026, 2, 2, 10, 0), fin: new Date(2026, 2, 2, 11, 0),
                                   contactId: "c1", lienVisio: "https://visio.exemple.fr/abc",
                                   invitesExterieurs: [{ nom: "Paul", email: "" }, { nom: "", email: "ines@acme.fr" }] })
