@@ -379,6 +379,12 @@ Racine &Partages::racine()
             const bool onboarde = decision == DecisionOnboarding::Passer;
             m_store->modifier([onboarde](Etat &etat) { etat.reglages.onboarde = onboarde; });
         };
+        // Settled: no pass is waiting, loading or running.
+        s.synchroEtablie = [this] {
+            const SynchroCompte::Phase p = m_synchro ? m_synchro->phase() : SynchroCompte::Phase::Inactive;
+            return p != SynchroCompte::Phase::AttenteDecision && p != SynchroCompte::Phase::PremierChargement
+                   && p != SynchroCompte::Phase::EnCours;
+        };
         s.porte = [this] {
             const ChoixPorte c = choixPorte();
             return Racine::Porte{c.ecran, c.texte, c.vue};

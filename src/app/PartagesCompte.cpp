@@ -4,6 +4,7 @@
 
 #include "app/Partages.h"
 
+#include "app/AlerteLien.h"
 #include "app/LiensServices.h"
 #include "app/shell/Racine.h"
 #include "cloud/DialogueLienImplicite.h"
@@ -70,9 +71,9 @@ Compte &Partages::compte()
                         f();
                 });
         };
-        // This system has no modal alert for it yet: a link that carries its
-        // own tokens is refused rather than installed without asking.
-        v.confirmerLien = [](const DialogueLienImplicite &, std::function<void(bool)> reponse) { reponse(false); };
+        v.confirmerLien = [](const DialogueLienImplicite &d, std::function<void(bool)> reponse) {
+            presenterDialogueLien(d, std::move(reponse));
+        };
         v.synchro = m_synchro;
         v.connectivite = std::make_shared<ConnectiviteQt>();
         ClientSupabase::Options options;

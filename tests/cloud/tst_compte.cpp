@@ -780,6 +780,38 @@ private Q_SLOTS:
         QCOMPARE(ouvrir(lienPour("u1", "magiclink")).message, QStringLiteral("Terminez votre appel pour changer d'espace."));
     }
 
+    void retourDeGoogle()
+    {
+        Banc b;
+        b.creer();
+        b.compte->client()->choisirNavigateur = [] { return ClientSupabase::NavigateurAuth::Navigateur; };
+        QUrl ouverte;
+        b.compte->client()->ouvrirDansNavigateur = [&ouverte](const QUrl &u) {
+            ouverte = u;
+            return true;
+        };
+        // The sign-in continues in the browser: the gate waits for it.
+        const auto debut = attendre<bool>([&](Rappel<bool> f) { b.compte->connecterAvecGoogle(f); });
+        QVERIFY2(debut.ok(), qPrintable(codeDe(debut.erreur())));
+        QVERIFY(!debut.valeur());
+        QVERIFY(b.compte->attenteGoogle());
+        QCOMPARE(b.compte->etat(), Compte::Etat::Deconnecte);
+        const auto verificateur = b.stockage->pkceOAuthEnAttente();
+        QVERIFY(verificateur);
+        b.backend.attendreCode(QStringLiteral("code-g"), ClientSupabase::defiPKCE(verificateur->verificateur),
+                               QStringLiteral("u1"));
+        // The browser comes back with the code: signed in, the company asked for.
+        std::optional<Compte::ResultatLien> r;
+        b.compte->ouvrirLienAuth(QUrl("korvalis2://auth-callback?code=code-g"), [&](Compte::ResultatLien x) { r = x; });
+        QTRY_VERIFY(r);
+        QCOMPARE(r->genre, Compte::ResultatLien::Genre::Connecte);
+        QVERIFY(!b.compte->attenteGoogle());
+        QCOMPARE(b.compte->etat(), Compte::Etat::Connecte);
+        QVERIFY(b.preferences.booleen(QStringLiteral("cloud.dejaConnecte")));
+        QCOMPARE(b.backend.compter("POST", "/rest/v1/rpc/completer_inscription"), 1);
+        QVERIFY(b.compte->besoinEntreprise());
+    }
+
     void espaces()
     {
         Banc b;

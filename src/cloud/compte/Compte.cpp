@@ -87,7 +87,6 @@ Compte::Compte(const ConfigCloud &config, VoisinsCompte voisins, std::unique_ptr
 
 Compte::~Compte()
 {
-    *m_vivant = false;
     if (m_annulerMinuteur)
         m_annulerMinuteur();
     if (m_client)

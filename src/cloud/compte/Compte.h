@@ -267,6 +267,4 @@ private:
     QDateTime m_dernierRafraichissement;
     bool m_demarre = false;
     std::optional<QString> m_languePoseePour;
-    std::shared_ptr<bool> m_vivant = std::make_shared<bool>(true);
-    bool m_abonne = false;
 };
