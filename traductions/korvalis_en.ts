@@ -976,6 +976,18 @@ Your changes are kept and will be saved at the next chance.</translation>
         <source>Email renvoyé. Ouvrez le lien sur ce Mac.</source>
         <translation>Email sent again. Open the link on this Mac.</translation>
     </message>
+    <message>
+        <source>Votre propre espace : « %1 » reste sur ce Mac et n&apos;en voit rien.</source>
+        <translation>Your own workspace: “%1” stays on this Mac and sees none of it.</translation>
+    </message>
+    <message>
+        <source>Un autre compte Korvalis. « %1 » reste sur ce Mac.</source>
+        <translation>Another Korvalis account. “%1” stays on this Mac.</translation>
+    </message>
+    <message>
+        <source>Revenir à « %1 »</source>
+        <translation>Back to “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ControleurDonneesLocales</name>

@@ -108,6 +108,13 @@ void ajouterSymbolesPorte(QHash<QString, Forme> &t)
                                              cercle({8.5, 10.5}, 1.8)}),
                                        {}, {}, {}});
     t.insert("record.circle", {cercle({12, 12}, 9), cercle({12, 12}, 4.5), {}, {}});
+    t.insert("person.crop.circle.badge.plus",
+             {unir({svg("M19 12.5A8 8 0 1 1 11.5 4"), cercle({11, 10}, 3), svg("M5.8 17.8a6.5 6.5 0 0 1 10.4 0"),
+                    svg("M19 3v6M16 6h6")}),
+              {}, {}, {}});
+    t.insert("plus.square.on.square", {svg("M8.5 8.5h10a1.5 1.5 0 0 1 1.5 1.5v10a1.5 1.5 0 0 1-1.5 1.5h-10A1.5 1.5 0 0 1 7 20V10"
+                                           "a1.5 1.5 0 0 1 1.5-1.5zM4 15.5V5.5A1.5 1.5 0 0 1 5.5 4h10M13.5 12v6M10.5 15h6"),
+                                       {}, {}, {}});
     t.insert("trash", {svg("M4 6.5h16M9.5 6.5V4.5h5v2M6 6.5l1 13a1.5 1.5 0 0 0 1.5 1.4h7a1.5 1.5 0 0 0 1.5-1.4l1-13M10 10.5v6.5M14 10.5v6.5"),
                        {}, {}, {}});
 }

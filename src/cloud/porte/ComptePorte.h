@@ -64,6 +64,8 @@ public:
     virtual void demanderReinitialisation(const QString &email, Rappel<Rien> rappel) = 0;
     /// Never fails from the screens' point of view.
     virtual void deconnecter(std::function<void()> fini) = 0;
+    /// Drops the pending add-workspace request and goes back to the workspace left.
+    virtual void annulerAjoutEspace() = 0;
 
     // ---- Steps after a sign-in ----
     virtual void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) = 0;

@@ -31,6 +31,7 @@ public:
     void renvoyerConfirmation(const QString &email, Rappel<Rien> rappel) override;
     void demanderReinitialisation(const QString &email, Rappel<Rien> rappel) override;
     void deconnecter(std::function<void()> fini) override;
+    void annulerAjoutEspace() override { m_compte.annulerAjoutEspace(); }
     void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) override;
     void choisirMotDePasse(const QString &motDePasse, Rappel<Rien> rappel) override;
     void completerInscription(const QString &entreprise, Rappel<Rien> rappel) override;

@@ -121,6 +121,28 @@ bool ControleurConnexion::ajoutAvecCreation() const
     return ajout && ajout->creation;
 }
 
+QString ControleurConnexion::texteAjoutEspace() const
+{
+    ComptePorte *c = compte();
+    const auto ajout = c ? c->ajoutEspace() : std::nullopt;
+    if (!ajout)
+        return {};
+    return ajout->creation ? tr("Votre propre espace : « %1 » reste sur ce Mac et n'en voit rien.").arg(ajout->libelleRetour)
+                           : tr("Un autre compte Korvalis. « %1 » reste sur ce Mac.").arg(ajout->libelleRetour);
+}
+
+QString ControleurConnexion::retourAjoutEspace() const
+{
+    const QString nom = nomEspaceQuitte();
+    return compte() && compte()->ajoutEspace() ? tr("Revenir à « %1 »").arg(nom) : QString();
+}
+
+void ControleurConnexion::revenirALEspace()
+{
+    if (ComptePorte *c = compte())
+        c->annulerAjoutEspace();
+}
+
 QString ControleurConnexion::titre() const
 {
     ComptePorte *c = compte();

@@ -56,6 +56,10 @@ class ControleurConnexion : public QObject
     Q_PROPERTY(QString libelleBouton READ libelleBouton NOTIFY change)
     Q_PROPERTY(QString questionBascule READ questionBascule NOTIFY change)
     Q_PROPERTY(QString lienBascule READ lienBascule NOTIFY change)
+    /// The banner of a pending add-workspace request: its sentence and its way back.
+    Q_PROPERTY(QString texteAjoutEspace READ texteAjoutEspace NOTIFY change)
+    Q_PROPERTY(QString retourAjoutEspace READ retourAjoutEspace NOTIFY change)
+    Q_PROPERTY(bool creationEspace READ ajoutAvecCreation NOTIFY change)
     /// The buttons that would start a request are disabled.
     Q_PROPERTY(bool occupe READ occupe NOTIFY change)
 
@@ -110,6 +114,9 @@ public:
     QString libelleBouton() const;
     QString questionBascule() const;
     QString lienBascule() const;
+    QString texteAjoutEspace() const;
+    QString retourAjoutEspace() const;
+    bool ajoutAvecCreation() const;
 
     /// The main button and Return: validation, then sign-in or sign-up.
     Q_INVOKABLE void soumettre();
@@ -126,6 +133,8 @@ public:
     Q_INVOKABLE void connecterAdresseConfirmee();
     Q_INVOKABLE void rouvrirPageGoogle();
     Q_INVOKABLE void annulerConnexionGoogle();
+    /// The banner's way back to the workspace being left.
+    Q_INVOKABLE void revenirALEspace();
 
 Q_SIGNALS:
     void servicesChange();
@@ -139,7 +148,6 @@ private:
     template<typename T>
     void montrerEchec(const Resultat<T> &r);
     QString nomEspaceQuitte() const;
-    bool ajoutAvecCreation() const;
 
     QPointer<ServicesPorte> m_services;
     std::optional<Mode> m_modeForce;

@@ -101,6 +101,16 @@ Item {
                         width: parent.width
                         visible: ctrl.contenu === "formulaire"
 
+                        BandeauAjoutEspace {
+                            width: parent.width
+                            visible: ctrl.texteAjoutEspace !== ""
+                            texte: ctrl.texteAjoutEspace
+                            retour: ctrl.retourAjoutEspace
+                            creation: ctrl.creationEspace
+                            onRevenir: ctrl.revenirALEspace()
+                        }
+                        Item { width: 1; height: vue.serre ? 14 : 22; visible: ctrl.texteAjoutEspace !== "" }
+
                         Column {
                             width: parent.width
                             spacing: vue.serre ? 6 : 8

@@ -34,6 +34,7 @@ public:
     int passesEntreprise = 0;
     int reouvertures = 0;
     int annulationsGoogle = 0;
+    int retoursEspace = 0;
 
     QList<Appel> appels;
     /// The answers still owed, oldest first.
@@ -100,6 +101,12 @@ public:
     {
         appels << Appel{QStringLiteral("deconnecter"), {}};
         fini();
+    }
+    void annulerAjoutEspace() override
+    {
+        ++retoursEspace;
+        ajout.reset();
+        emit change();
     }
     void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) override
     {

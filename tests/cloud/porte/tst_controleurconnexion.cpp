@@ -55,6 +55,12 @@ private Q_SLOTS:
             QCOMPARE(c.sousTitre(), QStringLiteral("Un espace à votre nom. Utilisez une autre adresse email que celle de « Acme »."));
             QCOMPARE(c.libelleEntreprise(), QStringLiteral("Votre projet ou votre entreprise"));
             QCOMPARE(c.aideEntreprise(), QStringLiteral("Il devient le nom de votre espace."));
+            QCOMPARE(c.texteAjoutEspace(), QStringLiteral("Votre propre espace : « Acme » reste sur ce Mac et n'en voit rien."));
+            QCOMPARE(c.retourAjoutEspace(), QStringLiteral("Revenir à « Acme »"));
+            c.revenirALEspace();
+            QCOMPARE(banc.compte.retoursEspace, 1);
+            QCOMPARE(c.texteAjoutEspace(), QString());
+            QCOMPARE(c.titre(), QStringLiteral("Créer mon compte"));
         }
         {
             BancPorte banc;
@@ -64,6 +70,7 @@ private Q_SLOTS:
             QCOMPARE(c.mode(), ControleurConnexion::Connexion);
             QCOMPARE(c.titre(), QStringLiteral("Ajouter un espace"));
             QCOMPARE(c.sousTitre(), QStringLiteral("Connectez-vous au compte Korvalis de cet autre espace."));
+            QCOMPARE(c.texteAjoutEspace(), QStringLiteral("Un autre compte Korvalis. « Acme » reste sur ce Mac."));
         }
     }
 

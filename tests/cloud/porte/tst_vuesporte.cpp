@@ -243,6 +243,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!libelle->property("font").value<QFont>().underline());
     }
 
+    void retourALEspaceQuitte()
+    {
+        m_banc->compte.ajout = ComptePorte::AjoutEspace{"e1", "Atelier Roux", "lea@roux.fr", false};
+        ouvrir("PorteConnexionVue");
+        QVERIFY(texte(QStringLiteral("Un autre compte Korvalis. « Atelier Roux » reste sur ce Mac.")));
+        verifierTextes();
+        cliquer(nomme(QStringLiteral("revenirEspace")));
+        QCOMPARE(m_banc->compte.retoursEspace, 1);
+        QTRY_VERIFY(!nomme(QStringLiteral("revenirEspace")));
+    }
+
     void entrepriseAuClavier()
     {
         ouvrir("EntrepriseCompteVue");
