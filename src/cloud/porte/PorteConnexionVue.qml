@@ -19,7 +19,9 @@ Item {
     // A short window tightens the form's rhythm so the whole sign-up fits
     // without scrolling at the smallest window size.
     readonly property bool serre: height < 800
-    readonly property real ecart: serre ? 10 : 14
+    // The add-workspace banner takes room of its own: tighter still.
+    readonly property bool tresSerre: serre && ctrl.texteAjoutEspace !== ""
+    readonly property real ecart: tresSerre ? 7 : serre ? 10 : 14
 
     // Return is the form's main button, wherever the focus stands.
     Shortcut {
@@ -47,8 +49,8 @@ Item {
             Item {
                 id: page
                 width: defilement.width
-                readonly property real hautLogo: vue.serre ? 24 : 34
-                readonly property real marge: vue.serre ? 14 : 20
+                readonly property real hautLogo: vue.tresSerre ? 16 : vue.serre ? 24 : 34
+                readonly property real marge: vue.tresSerre ? 10 : vue.serre ? 14 : 20
                 readonly property real basLogo: hautLogo + logo.height
                 readonly property real libre: Math.max(0, defilement.height - basLogo - contenu.height - 3 * marge)
                 height: Math.max(defilement.height, basLogo + contenu.height + 3 * marge)
@@ -127,7 +129,7 @@ Item {
                                 wrapMode: Text.Wrap
                             }
                         }
-                        Item { width: 1; height: vue.serre ? 16 : 24 }
+                        Item { width: 1; height: vue.tresSerre ? 10 : vue.serre ? 16 : 24 }
                         MessagePorte {
                             width: parent.width
                             visible: ctrl.messageSession !== ""
