@@ -222,6 +222,17 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
 </context>
 <context>
+    <name>AutresEspacesPorte</name>
+    <message>
+        <source>Vos autres espaces sur ce Mac</source>
+        <translation>Your other workspaces on this Mac</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>BandeauMiseAJourRequise</name>
     <message>
         <source>Mettre à jour</source>

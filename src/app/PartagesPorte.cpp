@@ -20,7 +20,7 @@ PorteDuCompte &Partages::porte()
 {
     if (!m_porte) {
         Compte &c = compte();
-        PorteDuCompte::Voisins v{c, preferences(), *Toasts::partage(), Planificateur::systeme(), m_synchro, {}, {}, {}, {}};
+        PorteDuCompte::Voisins v{c, &espaces(), preferences(), *Toasts::partage(), Planificateur::systeme(), m_synchro, {}, {}, {}, {}};
         v.store = [this] { return m_store.get(); };
         v.ouvrirAdresse = [this](const QUrl &url) { return !servicesBureau().ouvrirUrl(url).has_value(); };
         // The finished recordings of the workspace, attached to a call or not.

@@ -39,6 +39,15 @@ public:
         bool operator==(const ResultatLien &) const = default;
     };
 
+    /// Another workspace of this machine whose account can open without signing in.
+    struct AutreEspace
+    {
+        QString id;
+        QString nom;
+        QString libelle;
+        bool operator==(const AutreEspace &) const = default;
+    };
+
     using QObject::QObject;
 
     // ---- Published fields ----
@@ -66,6 +75,9 @@ public:
     virtual void deconnecter(std::function<void()> fini) = 0;
     /// Drops the pending add-workspace request and goes back to the workspace left.
     virtual void annulerAjoutEspace() = 0;
+    /// The other workspaces kept here with a saved session, in the registry's order.
+    virtual QList<AutreEspace> autresEspaces() const = 0;
+    virtual void ouvrirEspace(const QString &id) = 0;
 
     // ---- Steps after a sign-in ----
     virtual void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) = 0;

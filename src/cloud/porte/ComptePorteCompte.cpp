@@ -1,8 +1,25 @@
 #include "cloud/porte/ComptePorteCompte.h"
 
-ComptePorteCompte::ComptePorteCompte(Compte &compte, QObject *parent) : ComptePorte(parent), m_compte(compte)
+#include "store/workspaces/Espaces.h"
+
+ComptePorteCompte::ComptePorteCompte(Compte &compte, Espaces *espaces, QObject *parent)
+    : ComptePorte(parent), m_compte(compte), m_espaces(espaces)
 {
     connect(&compte, &Compte::change, this, &ComptePorte::change);
+    if (espaces)
+        connect(espaces, &Espaces::registreChange, this, &ComptePorte::change);
+}
+
+QList<ComptePorte::AutreEspace> ComptePorteCompte::autresEspaces() const
+{
+    QList<AutreEspace> liste;
+    if (!m_espaces)
+        return liste;
+    const RegistreEspaces &registre = m_espaces->registre();
+    for (const EspaceConnu &e : registre.espaces)
+        if (e.id != registre.actif && m_compte.aSessionEnregistree(e.id))
+            liste << AutreEspace{e.id, e.nomAffiche(), e.libelle()};
+    return liste;
 }
 
 std::optional<ComptePorte::AjoutEspace> ComptePorteCompte::ajoutEspace() const

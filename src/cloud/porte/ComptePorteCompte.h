@@ -6,12 +6,15 @@
 #include "cloud/compte/Compte.h"
 #include "cloud/porte/ComptePorte.h"
 
+class Espaces;
+
 class ComptePorteCompte final : public ComptePorte
 {
     Q_OBJECT
 
 public:
-    explicit ComptePorteCompte(Compte &compte, QObject *parent = nullptr);
+    /// `espaces` is the workspace registry, when this run keeps one.
+    explicit ComptePorteCompte(Compte &compte, Espaces *espaces = nullptr, QObject *parent = nullptr);
 
     std::optional<AjoutEspace> ajoutEspace() const override;
     std::optional<QString> emailAConfirmer() const override { return m_compte.emailAConfirmer(); }
@@ -32,6 +35,8 @@ public:
     void demanderReinitialisation(const QString &email, Rappel<Rien> rappel) override;
     void deconnecter(std::function<void()> fini) override;
     void annulerAjoutEspace() override { m_compte.annulerAjoutEspace(); }
+    QList<AutreEspace> autresEspaces() const override;
+    void ouvrirEspace(const QString &id) override { m_compte.changerEspace(id); }
     void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) override;
     void choisirMotDePasse(const QString &motDePasse, Rappel<Rien> rappel) override;
     void completerInscription(const QString &entreprise, Rappel<Rien> rappel) override;
@@ -43,4 +48,5 @@ public:
 
 private:
     Compte &m_compte;
+    Espaces *m_espaces;
 };

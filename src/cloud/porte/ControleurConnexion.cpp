@@ -3,6 +3,8 @@
 #include "cloud/porte/ReglesPorte.h"
 #include "cloud/porte/ServicesPorte.h"
 
+#include <QVariantMap>
+
 using namespace reglesporte;
 
 ControleurConnexion::ControleurConnexion(QObject *parent) : QObject(parent) {}
@@ -135,6 +137,24 @@ QString ControleurConnexion::retourAjoutEspace() const
 {
     const QString nom = nomEspaceQuitte();
     return compte() && compte()->ajoutEspace() ? tr("Revenir à « %1 »").arg(nom) : QString();
+}
+
+QVariantList ControleurConnexion::autresEspaces() const
+{
+    ComptePorte *c = compte();
+    QVariantList liste;
+    if (!c || c->ajoutEspace() || m_mode != Connexion)
+        return liste;
+    for (const ComptePorte::AutreEspace &e : c->autresEspaces())
+        liste << QVariantMap{{QStringLiteral("id"), e.id}, {QStringLiteral("nom"), e.nom},
+                             {QStringLiteral("libelle"), e.libelle}};
+    return liste;
+}
+
+void ControleurConnexion::ouvrirEspace(const QString &id)
+{
+    if (ComptePorte *c = compte())
+        c->ouvrirEspace(id);
 }
 
 void ControleurConnexion::revenirALEspace()

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -60,6 +61,9 @@ class ControleurConnexion : public QObject
     Q_PROPERTY(QString texteAjoutEspace READ texteAjoutEspace NOTIFY change)
     Q_PROPERTY(QString retourAjoutEspace READ retourAjoutEspace NOTIFY change)
     Q_PROPERTY(bool creationEspace READ ajoutAvecCreation NOTIFY change)
+    /// Under the sign-in form: the other workspaces that open without signing
+    /// in, as maps with "id", "nom" and "libelle"; empty while adding one.
+    Q_PROPERTY(QVariantList autresEspaces READ autresEspaces NOTIFY change)
     /// The buttons that would start a request are disabled.
     Q_PROPERTY(bool occupe READ occupe NOTIFY change)
 
@@ -116,6 +120,7 @@ public:
     QString lienBascule() const;
     QString texteAjoutEspace() const;
     QString retourAjoutEspace() const;
+    QVariantList autresEspaces() const;
     bool ajoutAvecCreation() const;
 
     /// The main button and Return: validation, then sign-in or sign-up.
@@ -135,6 +140,7 @@ public:
     Q_INVOKABLE void annulerConnexionGoogle();
     /// The banner's way back to the workspace being left.
     Q_INVOKABLE void revenirALEspace();
+    Q_INVOKABLE void ouvrirEspace(const QString &id);
 
 Q_SIGNALS:
     void servicesChange();

@@ -385,6 +385,12 @@ Item {
                                 }
                             }
                         }
+
+                        AutresEspacesPorte {
+                            width: parent.width
+                            espaces: ctrl.autresEspaces
+                            onOuvrir: id => ctrl.ouvrirEspace(id)
+                        }
                     }
                 }
             }

@@ -2,7 +2,7 @@
 
 #include "store/Store.h"
 
-PorteDuCompte::PorteDuCompte(Voisins v) : m_compte(v.compte), m_synchro(v.synchro)
+PorteDuCompte::PorteDuCompte(Voisins v) : m_compte(v.compte, v.espaces), m_synchro(v.synchro)
 {
     ServicesPorte::Voisins voisins;
     std::weak_ptr<SynchroCompte> synchro = m_synchro;

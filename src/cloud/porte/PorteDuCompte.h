@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class Espaces;
 class Store;
 
 class PorteDuCompte
@@ -21,6 +22,8 @@ public:
     struct Voisins
     {
         Compte &compte;
+        /// The workspace registry, when this run keeps one.
+        Espaces *espaces;
         Preferences &preferences;
         Toasts &toasts;
         Planificateur &planificateur;

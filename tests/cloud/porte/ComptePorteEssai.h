@@ -35,6 +35,8 @@ public:
     int reouvertures = 0;
     int annulationsGoogle = 0;
     int retoursEspace = 0;
+    QList<AutreEspace> autres;
+    QStringList espacesOuverts;
 
     QList<Appel> appels;
     /// The answers still owed, oldest first.
@@ -108,6 +110,8 @@ public:
         ajout.reset();
         emit change();
     }
+    QList<AutreEspace> autresEspaces() const override { return autres; }
+    void ouvrirEspace(const QString &id) override { espacesOuverts << id; }
     void verifierCodeMFA(const QString &code, Rappel<Rien> rappel) override
     {
         attendre({QStringLiteral("code"), {code}}, rappel, Rien{});

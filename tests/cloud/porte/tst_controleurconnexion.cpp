@@ -343,6 +343,25 @@ private Q_SLOTS:
         QCOMPARE(c.info(), QString());
     }
 
+    void autresEspaces()
+    {
+        BancPorte banc;
+        banc.compte.autres = {{"e2", "Atelier Roux", "Manager · lea@roux.fr"}};
+        ControleurConnexion c;
+        c.setServices(banc.services.get());
+        // Under the sign-in form only.
+        QVERIFY(c.autresEspaces().isEmpty());
+        c.changerMode(ControleurConnexion::Connexion);
+        QCOMPARE(c.autresEspaces().size(), 1);
+        QCOMPARE(c.autresEspaces().first().toMap().value("nom").toString(), QStringLiteral("Atelier Roux"));
+        c.ouvrirEspace(QStringLiteral("e2"));
+        QCOMPARE(banc.compte.espacesOuverts, QStringList({"e2"}));
+        // Hidden while another workspace is being added.
+        banc.compte.ajout = ComptePorte::AjoutEspace{"e1", "Acme", "a@acme.fr", false};
+        banc.compte.publier();
+        QVERIFY(c.autresEspaces().isEmpty());
+    }
+
     void messageDeSessionEnConnexionSeulement()
     {
         BancPorte banc;

@@ -52,7 +52,7 @@ private Q_SLOTS:
         Compte compte(ConfigCloud{}, VoisinsCompte{});
         auto synchro = std::make_shared<SynchroEssai>();
         QList<QUrl> ouvertes;
-        PorteDuCompte porte({compte, preferences, toasts, horloge, synchro, {},
+        PorteDuCompte porte({compte, nullptr, preferences, toasts, horloge, synchro, {},
                              [&ouvertes](const QUrl &u) { ouvertes << u; return true; }, [] { return 2; }, {}});
         ServicesPorte &s = porte.services();
 

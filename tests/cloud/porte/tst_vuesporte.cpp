@@ -243,6 +243,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!libelle->property("font").value<QFont>().underline());
     }
 
+    void autresEspacesSousLaConnexion()
+    {
+        m_banc->preferences.definir(ServicesPorte::cleDejaConnecte, true);
+        m_banc->compte.autres = {{"e2", "Atelier Roux", "Manager · lea@roux.fr"}, {"e3", "Mon espace", "lea@moi.fr"}};
+        ouvrir("PorteConnexionVue");
+        QVERIFY(texte(QStringLiteral("Vos autres espaces sur ce Mac")));
+        verifierTextes();
+        cliquer(nomme(QStringLiteral("autreEspace")));
+        QCOMPARE(m_banc->compte.espacesOuverts, QStringList({"e2"}));
+    }
+
     void retourALEspaceQuitte()
     {
         m_banc->compte.ajout = ComptePorte::AjoutEspace{"e1", "Atelier Roux", "lea@roux.fr", false};
