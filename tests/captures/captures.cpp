@@ -173,6 +173,9 @@ int porte(const QStringList &args)
     banc.compte.apercu.appels = 37;
     if (ecran.startsWith(QLatin1String("connexion")) || ecran == QLatin1String("oubli"))
         banc.preferences.definir(ServicesPorte::cleDejaConnecte, true);
+    if (ecran == QLatin1String("connexion"))
+        banc.compte.autres = {{"e2", "Atelier Lumen", "Manager · camille@atelier-lumen.fr"},
+                              {"e3", "Mon espace", "camille.martin@gmail.com"}};
     if (ecran == QLatin1String("connexion-session"))
         banc.compte.session = QStringLiteral("Votre session a expiré. Reconnectez-vous.");
     if (ecran == QLatin1String("attenteGoogle"))
