@@ -13,6 +13,7 @@
 #include "app/shell/StatutSynchro.h"
 #include "cloud/synchro/Synchro.h"
 #include "cloud/compte/Compte.h"
+#include "cloud/porte/PorteDuCompte.h"
 #include "cloud/compte/IdentiteCompte.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
@@ -58,12 +59,15 @@ Partages::Partages(Options options)
     : m_options(std::move(options))
 {
     s_actuel = this;
+    publierPorte();
 }
 
 Partages::~Partages()
 {
-    if (s_actuel == this)
+    if (s_actuel == this) {
         s_actuel = nullptr;
+        oublierPorte();
+    }
 }
 
 Partages *Partages::actuel()

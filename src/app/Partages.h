@@ -22,6 +22,7 @@ class CadreMisesAJour;
 class CommandesApp;
 class ConnexionAuDemarrage;
 class Compte;
+class PorteDuCompte;
 class Delegue;
 class SynchroCompte;
 class Espaces;
@@ -115,6 +116,8 @@ public:
         QString vue;
     };
     ChoixPorte choixPorte();
+    /// The gate screens' neighbours over the account, published to QML on first use.
+    PorteDuCompte &porte();
 
     /// Whether this launch starts hidden, decided once.
     bool demarrageDiscret();
@@ -124,6 +127,8 @@ public:
 private:
     void creerStore();
     void suivreCompte();
+    void publierPorte();
+    void oublierPorte();
     void brancherStore();
     QString fichierEtat();
     bool etatEnMemoire() const;
@@ -164,6 +169,7 @@ private:
     // The account goes first: it holds the registry, the store and the preferences.
     std::shared_ptr<SynchroCompte> m_synchro;
     std::unique_ptr<Compte> m_compte;
+    std::unique_ptr<PorteDuCompte> m_porte;
     /// The backend's clock minus ours, in seconds, as the account measured it.
     double m_decalageHorloge = 0;
     /// The account record whose identity the salesperson was last completed from.
