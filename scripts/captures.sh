@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the design system's gallery and of the shell, under a virtual
-# X server (Xvfb), at the two window sizes the interface is checked at:
-# 1080×700 (the smallest window) and 1600×1000, in French and in English.
-# PNGs go to captures/ (or $1).
+# Screenshots of the design system's gallery, of the shell and of the login
+# gate's screens, under a virtual X server (Xvfb), at the two window sizes the
+# interface is checked at: 1080×700 (the smallest window) and 1600×1000, in
+# French and in English (the gate in French). PNGs go to captures/ (or $1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sortie="${1:-captures}"
@@ -32,6 +32,10 @@ for taille in 1080x700 1600x1000; do
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-focus-$langue-$taille.png" focus
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/coque-menu-$langue-$taille.png" menu
     KV_LANGUE=$langue "$outil" coque "$taille" "$sortie/accueil-$langue-$taille.png" accueil
+  done
+  for ecran in inscription inscription-erreurs ajoutEspace connexion connexion-session connexion-erreur oubli \
+               attenteGoogle confirmation chargement codeMFA motDePasse entreprise sansEquipe donneesLocales suppression; do
+    "$outil" porte "$ecran" "$taille" "$sortie/porte-$ecran-$taille.png"
   done
 done
 echo "Captures dans $sortie/"

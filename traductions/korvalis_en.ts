@@ -62,6 +62,13 @@
     </message>
 </context>
 <context>
+    <name>AlertePorte</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AlerteSauvegarde</name>
     <message>
         <source>
@@ -117,6 +124,29 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Prochain : %1 à %2, %3</source>
         <translation>Next: %1 at %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>AttenteGoogleVue</name>
+    <message>
+        <source>Terminez la connexion dans votre navigateur</source>
+        <translation>Finish signing in in your browser</translation>
+    </message>
+    <message>
+        <source>La page de Google est ouverte dans votre navigateur. Choisissez votre compte, Korvalis s&apos;ouvre ensuite.</source>
+        <translation>Google&apos;s page is open in your browser. Choose your account, then Korvalis opens.</translation>
+    </message>
+    <message>
+        <source>Votre navigateur demande s&apos;il peut ouvrir Korvalis ? Acceptez.</source>
+        <translation>Your browser asks whether it may open Korvalis? Allow it.</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Open the page again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -196,6 +226,17 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Son du Mac à autoriser</source>
         <translation>Mac audio not allowed yet</translation>
+    </message>
+</context>
+<context>
+    <name>AutresEspacesPorte</name>
+    <message>
+        <source>Vos autres espaces sur ce Mac</source>
+        <translation>Your other workspaces on this Mac</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -514,6 +555,30 @@ Your changes are kept and will be saved at the next chance.</translation>
         <source>Choisissez votre mot de passe</source>
         <translation>Choose your password</translation>
     </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>8 caractères au moins</source>
+        <translation>At least 8 characters</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Le même, une deuxième fois</source>
+        <translation>The same, once more</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>CoachingEquipe</name>
@@ -602,6 +667,26 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Code de vérification</source>
         <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>Ce compte est protégé par la double authentification. Tapez le code à 6 chiffres de votre app d&apos;authentification.</source>
+        <translation>This account is protected by two-factor authentication. Type the 6-digit code from your authenticator app.</translation>
+    </message>
+    <message>
+        <source>Code à 6 chiffres</source>
+        <translation>6-digit code</translation>
+    </message>
+    <message>
+        <source>123 456</source>
+        <translation>123 456</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Se déconnecter</source>
+        <translation>Sign out</translation>
     </message>
 </context>
 <context>
@@ -738,6 +823,41 @@ Your changes are kept and will be saved at the next chance.</translation>
     </message>
 </context>
 <context>
+    <name>ConfirmationEmailVue</name>
+    <message>
+        <source>Confirmez votre email</source>
+        <translation>Confirm your email</translation>
+    </message>
+    <message>
+        <source>Rien reçu ? Regardez dans les indésirables, ou renvoyez l&apos;email.</source>
+        <translation>Nothing yet? Check your spam folder, or send the email again.</translation>
+    </message>
+    <message>
+        <source>Email renvoyé.</source>
+        <translation>Email sent again.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Mail</source>
+        <translation>Open Mail</translation>
+    </message>
+    <message>
+        <source>Lien ouvert sur un autre appareil ?</source>
+        <translation>Opened the link on another device?</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Une faute dans l&apos;adresse ?</source>
+        <translation>A typo in the address?</translation>
+    </message>
+    <message>
+        <source>Modifier l&apos;email</source>
+        <translation>Change the email</translation>
+    </message>
+</context>
+<context>
     <name>ConnexionAuDemarrage</name>
     <message>
         <source>Le bureau n&apos;a pas pu ajouter Korvalis à l&apos;ouverture de session. Réessayez, ou ajoutez-le dans les applications au démarrage de votre bureau.</source>
@@ -746,6 +866,233 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>Le bureau n&apos;a pas pu retirer Korvalis de l&apos;ouverture de session. Retirez-le dans les applications au démarrage de votre bureau.</source>
         <translation>The desktop could not remove Korvalis from your login items. Remove it from your desktop&apos;s startup applications.</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurCodeMFA</name>
+    <message>
+        <source>Connecté en tant que %1.</source>
+        <translation>Signed in as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurConfirmationEmail</name>
+    <message>
+        <source>Renvoyé</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Renvoyer l&apos;email</source>
+        <translation>Send the email again</translation>
+    </message>
+    <message>
+        <source>Nous avons envoyé un lien à </source>
+        <translation>We sent a link to </translation>
+    </message>
+    <message>
+        <source>. Ouvrez-le sur ce Mac : votre compte s&apos;ouvre tout seul.</source>
+        <translation>. Open it on this Mac: your account opens by itself.</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurConnexion</name>
+    <message>
+        <source>Votre propre espace : « %1 » reste sur ce Mac et n&apos;en voit rien.</source>
+        <translation>Your own workspace: “%1” stays on this Mac and sees none of it.</translation>
+    </message>
+    <message>
+        <source>Un autre compte Korvalis. « %1 » reste sur ce Mac.</source>
+        <translation>Another Korvalis account. “%1” stays on this Mac.</translation>
+    </message>
+    <message>
+        <source>Revenir à « %1 »</source>
+        <translation>Back to “%1”</translation>
+    </message>
+    <message>
+        <source>Mot de passe oublié</source>
+        <translation>Forgot your password</translation>
+    </message>
+    <message>
+        <source>Ajouter un espace</source>
+        <translation>Add a workspace</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Créer mon espace</source>
+        <translation>Create my workspace</translation>
+    </message>
+    <message>
+        <source>Créer mon compte</source>
+        <translation>Create my account</translation>
+    </message>
+    <message>
+        <source>Indiquez votre email : vous recevez un lien pour choisir un nouveau mot de passe.</source>
+        <translation>Enter your email: you get a link to choose a new password.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous au compte Korvalis de cet autre espace.</source>
+        <translation>Sign in to the Korvalis account of this other workspace.</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos appels, votre Pipeline et votre équipe.</source>
+        <translation>Find your calls, your Pipeline and your team.</translation>
+    </message>
+    <message>
+        <source>Un espace à votre nom</source>
+        <translation>A workspace in your name</translation>
+    </message>
+    <message>
+        <source>Utilisez une autre adresse email que celle de « %1 ».</source>
+        <translation>Use another email address than the one of “%1”.</translation>
+    </message>
+    <message>
+        <source>Zivel pendant vos appels, l&apos;analyse juste après. Prêt en deux minutes.</source>
+        <translation>Zivel during your calls, the analysis right after. Ready in two minutes.</translation>
+    </message>
+    <message>
+        <source>Votre projet ou votre entreprise</source>
+        <translation>Your project or your company</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Il devient le nom de votre espace.</source>
+        <translation>It becomes your workspace&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Elle devient le nom de votre équipe.</source>
+        <translation>It becomes your team&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Atelier Lumen</source>
+        <translation>Lumen Studio</translation>
+    </message>
+    <message>
+        <source>Acme SAS</source>
+        <translation>Acme Inc.</translation>
+    </message>
+    <message>
+        <source>Email professionnel</source>
+        <translation>Work email</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>vous@votre-projet.fr</source>
+        <translation>you@your-project.com</translation>
+    </message>
+    <message>
+        <source>prenom@entreprise.fr</source>
+        <translation>name@company.com</translation>
+    </message>
+    <message>
+        <source>8 caractères au moins</source>
+        <translation>At least 8 characters</translation>
+    </message>
+    <message>
+        <source>Votre mot de passe</source>
+        <translation>Your password</translation>
+    </message>
+    <message>
+        <source>Déjà un compte ?</source>
+        <translation>Already have an account?</translation>
+    </message>
+    <message>
+        <source>Pas encore de compte ?</source>
+        <translation>No account yet?</translation>
+    </message>
+    <message>
+        <source>Adresse email invalide.</source>
+        <translation>Invalid email address.</translation>
+    </message>
+    <message>
+        <source>C&apos;est l&apos;adresse de « %1 ». Choisissez une autre adresse.</source>
+        <translation>That&apos;s the address of “%1”. Choose another address.</translation>
+    </message>
+    <message>
+        <source>Votre mot de passe.</source>
+        <translation>Your password.</translation>
+    </message>
+    <message>
+        <source>Votre prénom.</source>
+        <translation>Your first name.</translation>
+    </message>
+    <message>
+        <source>Le nom de votre entreprise.</source>
+        <translation>Your company&apos;s name.</translation>
+    </message>
+    <message>
+        <source>8 caractères au moins.</source>
+        <translation>At least 8 characters.</translation>
+    </message>
+    <message>
+        <source>Email renvoyé. Ouvrez le lien sur ce Mac.</source>
+        <translation>Email sent again. Open the link on this Mac.</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurDonneesLocales</name>
+    <message>
+        <source>Ce Mac contient déjà des données. Envoyez-les sur votre compte : vos autres Mac les retrouvent, l&apos;équipe %1 partage le même Pipeline.</source>
+        <translation>This Mac already holds data. Send it to your account: your other Macs find it, and the %1 team shares the same Pipeline.</translation>
+    </message>
+    <message>
+        <source>Ce Mac contient déjà des données. Envoyez-les sur votre compte : vos autres Mac les retrouvent, votre équipe partage le même Pipeline.</source>
+        <translation>This Mac already holds data. Send it to your account: your other Macs find it, and your team shares the same Pipeline.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts</source>
+        <translation>
+            <numerusform>%n contact</numerusform>
+            <numerusform>%n contacts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appels</source>
+        <translation>
+            <numerusform>%n call</numerusform>
+            <numerusform>%n calls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n échanges</source>
+        <translation>
+            <numerusform>%n interaction</numerusform>
+            <numerusform>%n interactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n profils clients</source>
+        <translation>
+            <numerusform>%n customer profile</numerusform>
+            <numerusform>%n customer profiles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n objections</source>
+        <translation>
+            <numerusform>%n objection</numerusform>
+            <numerusform>%n objections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Profil de l&apos;entreprise</source>
+        <translation>Company profile</translation>
+    </message>
+    <message>
+        <source>Les appels et le Pipeline de ce Mac seront effacés. Ceux de votre équipe seront chargés à la place.</source>
+        <translation>The calls and the Pipeline on this Mac will be erased. Your team&apos;s will be loaded instead.</translation>
+    </message>
+    <message>
+        <source>Les enregistrements des appels restent sur ce Mac.</source>
+        <translation>The call recordings stay on this Mac.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +1112,87 @@ Your changes are kept and will be saved at the next chance.</translation>
     <message>
         <source>La langue de macOS</source>
         <translation>The system language</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurMotDePasse</name>
+    <message>
+        <source>Bienvenue dans l&apos;équipe %1. Ce mot de passe vous connecte sur ce Mac et sur les autres.</source>
+        <translation>Welcome to the %1 team. This password signs you in on this Mac and the others.</translation>
+    </message>
+    <message>
+        <source>Il vous connecte sur ce Mac et sur les autres. 8 caractères au moins.</source>
+        <translation>It signs you in on this Mac and the others. At least 8 characters.</translation>
+    </message>
+    <message>
+        <source>Mot de passe trop faible : 8 caractères au moins.</source>
+        <translation>Password too weak: at least 8 characters.</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne sont pas identiques.</source>
+        <translation>The two passwords don&apos;t match.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré.</source>
+        <translation>Password saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurSansEquipe</name>
+    <message>
+        <source>Connecté avec %1</source>
+        <translation>Signed in with %1</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurSuppressionCompte</name>
+    <message>
+        <source>Pour confirmer, tapez %1 ci-dessous.</source>
+        <translation>To confirm, type %1 below.</translation>
+    </message>
+    <message>
+        <source>Votre compte (%1)</source>
+        <translation>Your account (%1)</translation>
+    </message>
+    <message>
+        <source>Votre compte</source>
+        <translation>Your account</translation>
+    </message>
+    <message>
+        <source>Vos %1 appels : transcripts, aides de Zivel, analyses et notes</source>
+        <translation>Your %1 calls: transcripts, Zivel&apos;s help, analyses and notes</translation>
+    </message>
+    <message>
+        <source>Vos appels : transcripts, aides de Zivel, analyses et notes</source>
+        <translation>Your calls: transcripts, Zivel&apos;s help, analyses and notes</translation>
+    </message>
+    <message>
+        <source>Votre Pipeline : contacts, profils clients, objections et votre entreprise</source>
+        <translation>Your Pipeline: contacts, customer profiles, objections and your company</translation>
+    </message>
+    <message>
+        <source>Vos process de vente</source>
+        <translation>Your sales processes</translation>
+    </message>
+    <message>
+        <source>Ce que Zivel retient de vous et vos conversations avec lui</source>
+        <translation>What Zivel remembers about you and your conversations with it</translation>
+    </message>
+    <message>
+        <source>Votre compte ne peut pas être supprimé pour le moment. Contactez Korvalis.</source>
+        <translation>Your account can&apos;t be deleted right now. Contact Korvalis.</translation>
+    </message>
+    <message>
+        <source>Impossible de vérifier votre compte. Réessayez dans un instant.</source>
+        <translation>Couldn&apos;t check your account. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Votre compte a été supprimé. Merci d&apos;avoir essayé Korvalis.</source>
+        <translation>Your account was deleted. Thank you for trying Korvalis.</translation>
+    </message>
+    <message>
+        <source>La suppression a échoué. Réessayez dans un instant.</source>
+        <translation>The deletion failed. Try again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -814,8 +1242,28 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
 <context>
     <name>DonneesLocalesVue</name>
     <message>
-        <source>Vos données sur ce Mac</source>
-        <translation>Your data on this Mac</translation>
+        <source>Retrouver vos appels et votre Pipeline sur votre compte ?</source>
+        <translation>Keep your calls and your Pipeline in your account?</translation>
+    </message>
+    <message>
+        <source>Envoyer sur mon compte</source>
+        <translation>Send to my account</translation>
+    </message>
+    <message>
+        <source>Repartir de zéro</source>
+        <translation>Start from scratch</translation>
+    </message>
+    <message>
+        <source>Vos réglages restent sur ce Mac dans les deux cas.</source>
+        <translation>Your settings stay on this Mac either way.</translation>
+    </message>
+    <message>
+        <source>Repartir de zéro ?</source>
+        <translation>Start from scratch?</translation>
+    </message>
+    <message>
+        <source>Effacer et continuer</source>
+        <translation>Erase and continue</translation>
     </message>
 </context>
 <context>
@@ -976,8 +1424,28 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
 <context>
     <name>EntrepriseCompteVue</name>
     <message>
-        <source>Votre entreprise</source>
-        <translation>Your company</translation>
+        <source>Une dernière chose</source>
+        <translation>One last thing</translation>
+    </message>
+    <message>
+        <source>Le nom de votre entreprise devient celui de votre équipe. Vos collègues le verront dans leurs invitations.</source>
+        <translation>Your company&apos;s name becomes your team&apos;s. Your colleagues will see it in their invitations.</translation>
+    </message>
+    <message>
+        <source>Entreprise</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Acme SAS</source>
+        <translation>Acme Inc.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Passer</source>
+        <translation>Skip</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1765,49 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FeuilleSuppressionCompte</name>
+    <message>
+        <source>Supprimer votre compte</source>
+        <translation>Delete your account</translation>
+    </message>
+    <message>
+        <source>Un instant, nous vérifions votre compte…</source>
+        <translation>One moment, we&apos;re checking your account…</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Rien ne pourra être récupéré, ni par vous ni par nous.</source>
+        <translation>This can&apos;t be undone. Nothing can be recovered, by you or by us.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera supprimé, sur nos serveurs et sur ce Mac :</source>
+        <translation>What will be deleted, on our servers and on this Mac:</translation>
+    </message>
+    <message>
+        <source>Le Pipeline de votre équipe (contacts, profils clients, objections, process de vente) reste à l&apos;équipe. Vos appels disparaissent aussi chez votre responsable.</source>
+        <translation>Your team&apos;s Pipeline (contacts, customer profiles, objections, sales processes) stays with the team. Your calls also disappear for your manager.</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;équipe</source>
+        <translation>Manage the team</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Suppression…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte</source>
+        <translation>Delete my account</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2460,56 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>PanneauMarque</name>
+    <message>
+        <source>Le bon mot,</source>
+        <translation>The right word,</translation>
+    </message>
+    <message>
+        <source>Le bon moment.</source>
+        <translation>The right moment.</translation>
+    </message>
+    <message>
+        <source>Pendant l&apos;appel.</source>
+        <translation>During the call.</translation>
+    </message>
+    <message>
+        <source>Korvalis écoute vos appels de vente et vous souffle quoi dire quand le prospect hésite.</source>
+        <translation>Korvalis listens to your sales calls and whispers what to say when the prospect hesitates.</translation>
+    </message>
+    <message>
+        <source>Avant</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Un brief en quelques secondes : historique, objections probables, questions à poser.</source>
+        <translation>A brief in seconds: history, likely objections, questions to ask.</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>During</translation>
+    </message>
+    <message>
+        <source>Zivel flotte au-dessus de Zoom, Meet ou Teams et répond aux objections à la demande.</source>
+        <translation>Zivel floats above Zoom, Meet or Teams and answers objections on demand.</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Un score sur 100, un coaching précis, l&apos;email de suivi et le Pipeline à jour.</source>
+        <translation>A score out of 100, precise coaching, the follow-up email and an up-to-date Pipeline.</translation>
+    </message>
+</context>
+<context>
+    <name>PiedDeBarre</name>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sync now</translation>
+    </message>
+</context>
+<context>
     <name>PiluleLangue</name>
     <message>
         <source>Automatique</source>
@@ -1956,10 +2517,81 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>Porte</name>
+    <message>
+        <source>L&apos;enregistrement de votre appel reste sur ce Mac. Il se rattache à son appel quand vous vous reconnectez avec ce compte.</source>
+        <translation>Your call&apos;s recording stays on this Mac. It goes back to its call when you sign in with this account again.</translation>
+    </message>
+    <message>
+        <source>Les %1 enregistrements de vos appels restent sur ce Mac. Ils se rattachent à leurs appels quand vous vous reconnectez avec ce compte.</source>
+        <translation>The %1 recordings of your calls stay on this Mac. They go back to their calls when you sign in with this account again.</translation>
+    </message>
+    <message>
+        <source>1 enregistrement sera supprimé de ce Mac.</source>
+        <translation>1 recording will be deleted from this Mac.</translation>
+    </message>
+    <message>
+        <source>%1 enregistrements seront supprimés de ce Mac.</source>
+        <translation>%1 recordings will be deleted from this Mac.</translation>
+    </message>
+</context>
+<context>
     <name>PorteConnexionVue</name>
     <message>
-        <source>Connexion à Korvalis</source>
-        <translation>Sign in to Korvalis</translation>
+        <source>C&apos;est envoyé. Ouvrez le lien reçu sur ce Mac pour choisir un nouveau mot de passe.</source>
+        <translation>Sent. Open the link you received on this Mac to choose a new password.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Recevoir le lien</source>
+        <translation>Get the link</translation>
+    </message>
+    <message>
+        <source>Retour à la connexion</source>
+        <translation>Back to sign in</translation>
+    </message>
+    <message>
+        <source>Continuer avec Google</source>
+        <translation>Continue with Google</translation>
+    </message>
+    <message>
+        <source>ou avec votre email</source>
+        <translation>or with your email</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Camille</source>
+        <translation>Alex</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Martin</source>
+        <translation>Smith</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Mot de passe oublié ?</source>
+        <translation>Forgot your password?</translation>
+    </message>
+    <message>
+        <source>Renvoyer l&apos;email</source>
+        <translation>Send the email again</translation>
+    </message>
+    <message>
+        <source>En créant votre compte, vous recevrez notre newsletter hebdo. Désinscription en un clic.</source>
+        <translation>By creating your account, you&apos;ll get our weekly newsletter. Unsubscribe in one click.</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2774,22 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
         <source>Votre compte n&apos;est rattaché à aucune équipe</source>
         <translation>Your account is not part of any team</translation>
     </message>
+    <message>
+        <source>Demandez une invitation à votre responsable. Elle arrive par email et s&apos;affiche aussi ici.</source>
+        <translation>Ask your manager for an invitation. It arrives by email and shows here too.</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Se déconnecter</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Se déconnecter ?</source>
+        <translation>Sign out?</translation>
+    </message>
 </context>
 <context>
     <name>ServiceDemarrageXdg</name>
@@ -2311,6 +2959,56 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     <message>
         <source>La copie de sécurité des données actuelles n&apos;a pas pu être enregistrée (%1) : rien n&apos;a été remplacé.</source>
         <translation>The safety copy of the current data could not be saved (%1): nothing was replaced.</translation>
+    </message>
+</context>
+<context>
+    <name>Synchro</name>
+    <message>
+        <source>Cet échange a été remis : seul son auteur, l&apos;auteur du contact, le propriétaire ou un manager peut le supprimer.</source>
+        <translation>This exchange was handed over: only its author, the contact&apos;s author, the owner or a manager can delete it.</translation>
+    </message>
+    <message>
+        <source>Ce contact a été remis : seul son auteur, le propriétaire ou un manager peut le supprimer.</source>
+        <translation>This contact was handed over: only its author, the owner or a manager can delete it.</translation>
+    </message>
+    <message>
+        <source>Récupération de vos appels…</source>
+        <translation>Fetching your calls…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos appels… (%1)</source>
+        <translation>Fetching your calls… (%1)</translation>
+    </message>
+    <message>
+        <source>En attente de votre choix</source>
+        <translation>Waiting for your choice</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Syncing…</translation>
+    </message>
+    <message>
+        <source>À jour</source>
+        <translation>Up to date</translation>
+    </message>
+    <message>
+        <source>Hors ligne · nouvel essai à %1</source>
+        <translation>Offline · next try at %1</translation>
+    </message>
+    <message>
+        <source>Hors ligne</source>
+        <translation>Offline</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) refusée(s)</source>
+        <translation>
+            <numerusform>%n change refused</numerusform>
+            <numerusform>%n changes refused</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vos données locales n&apos;ont pas pu être mises de côté : rien n&apos;a été effacé.</source>
+        <translation>Your local data could not be set aside: nothing was erased.</translation>
     </message>
 </context>
 <context>

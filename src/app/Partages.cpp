@@ -10,7 +10,10 @@
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"
+#include "app/shell/StatutSynchro.h"
+#include "cloud/synchro/Synchro.h"
 #include "cloud/compte/Compte.h"
+#include "cloud/porte/PorteDuCompte.h"
 #include "cloud/compte/IdentiteCompte.h"
 #include "app/system/ArrierePlan.h"
 #include "app/system/ConnexionAuDemarrage.h"
@@ -61,12 +64,15 @@ Partages::Partages(Options options)
     : m_options(std::move(options))
 {
     s_actuel = this;
+    publierPorte();
 }
 
 Partages::~Partages()
 {
-    if (s_actuel == this)
+    if (s_actuel == this) {
         s_actuel = nullptr;
+        oublierPorte();
+    }
 }
 
 Partages *Partages::actuel()

@@ -22,6 +22,7 @@ class CadreMisesAJour;
 class CommandesApp;
 class ConnexionAuDemarrage;
 class Compte;
+class PorteDuCompte;
 class Delegue;
 class SynchroCompte;
 class Espaces;
@@ -47,6 +48,8 @@ class AudioAppel;
 class ExecuteurIA;
 class SessionAppel;
 class GenerateurBriefAuto;
+class StatutSynchro;
+class Synchro;
 
 class Partages
 {
@@ -92,6 +95,9 @@ public:
     /// The live call: the one session that owns every call of the run.
     SessionAppel &sessionAppel();
     SourcesIA &sourcesIA();
+    /// The cloud synchroniser of the active workspace, and its status line.
+    Synchro &synchro();
+    StatutSynchro &statutSynchro();
     CommandesApp &commandes();
     ServicesBureau &servicesBureau();
     MiseAJourRequise &miseAJourRequise();
@@ -116,6 +122,8 @@ public:
         QString vue;
     };
     ChoixPorte choixPorte();
+    /// The gate screens' neighbours over the account, published to QML on first use.
+    PorteDuCompte &porte();
 
     /// Whether this launch starts hidden, decided once.
     bool demarrageDiscret();
@@ -125,6 +133,8 @@ public:
 private:
     void creerStore();
     void suivreCompte();
+    void publierPorte();
+    void oublierPorte();
     void brancherStore();
     QString fichierEtat();
     bool etatEnMemoire() const;
@@ -149,6 +159,8 @@ private:
     std::unique_ptr<ExecuteurIA> m_executeurAppel;
     std::unique_ptr<GenerateurBriefAuto> m_generateurBrief;
     std::unique_ptr<SessionAppel> m_sessionAppel;
+    std::unique_ptr<Synchro> m_synchroniseur;
+    std::unique_ptr<StatutSynchro> m_statutSynchro;
     std::unique_ptr<CommandesApp> m_commandes;
     std::unique_ptr<ServicesBureau> m_servicesBureau;
     std::unique_ptr<CadreMisesAJour> m_cadreMisesAJour;
@@ -167,6 +179,7 @@ private:
     // The account goes first: it holds the registry, the store and the preferences.
     std::shared_ptr<SynchroCompte> m_synchro;
     std::unique_ptr<Compte> m_compte;
+    std::unique_ptr<PorteDuCompte> m_porte;
     /// The backend's clock minus ours, in seconds, as the account measured it.
     double m_decalageHorloge = 0;
     /// The account record whose identity the salesperson was last completed from.

@@ -6,6 +6,8 @@
 
 #include "app/AlerteLien.h"
 #include "app/LiensServices.h"
+#include "app/SynchroDuCompte.h"
+#include "cloud/synchro/Synchro.h"
 #include "app/shell/Racine.h"
 #include "cloud/DialogueLienImplicite.h"
 #include "cloud/compte/Compte.h"
@@ -21,27 +23,6 @@
 #include <QGuiApplication>
 #include <QVariantMap>
 
-namespace {
-
-/// No synchroniser exists yet on this system: the gate never waits for one,
-/// and the passes the account asks for end at once.
-class SynchroAbsente : public SynchroCompte
-{
-public:
-    Phase phase() const override { return Phase::Inactive; }
-    std::optional<QString> progression() const override { return std::nullopt; }
-    std::optional<ResumeDonneesLocales> donneesLocales() const override { return std::nullopt; }
-    void demarrerPourCompte(const MonCompte &) override {}
-    void programmer(double, bool) override {}
-    void arreter() override {}
-    void synchroniser(std::function<void()> fini) override { fini(); }
-    void effacerSuivi(bool) override {}
-    void envoyerDonneesLocales(std::function<void()> fini) override { fini(); }
-    void repartirDeZero(std::function<void()> fini) override { fini(); }
-};
-
-} // namespace
-
 ConfigCloud configurationCloud(const Preferences &preferences)
 {
     QVariantMap infos;
@@ -54,7 +35,7 @@ ConfigCloud configurationCloud(const Preferences &preferences)
 Compte &Partages::compte()
 {
     if (!m_compte) {
-        m_synchro = std::make_shared<SynchroAbsente>();
+        m_synchro = std::make_shared<SynchroDuCompte>(synchro());
         VoisinsCompte v;
         v.espaces = &espaces();
         v.store = [this] { return m_store.get(); };
@@ -75,6 +56,8 @@ Compte &Partages::compte()
             presenterDialogueLien(d, std::move(reponse));
         };
         v.synchro = m_synchro;
+        // A workspace switch: what the synchroniser knew belongs to the one left.
+        v.reinitialiserObjetsAutres = [this] { synchro().viderMemoire(); };
         v.connectivite = std::make_shared<ConnectiviteQt>();
         ClientSupabase::Options options;
         options.langue = LangueApp::code();

@@ -107,3 +107,8 @@ void EcrivainEtat::attendre()
 {
     QMetaObject::invokeMethod(m_travailleur, [] {}, Qt::BlockingQueuedConnection);
 }
+
+void EcrivainEtat::apres(std::function<void()> tache)
+{
+    QMetaObject::invokeMethod(m_travailleur, std::move(tache));
+}

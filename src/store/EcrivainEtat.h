@@ -35,6 +35,9 @@ public:
     QString ecrireEtAttendre(const Etat &etat, const QString &chemin);
     /// Waits until every job queued so far is done.
     void attendre();
+    /// Runs `tache` on the writer thread once every job queued so far is done
+    /// (a file that must never reach the disk before the state it describes).
+    void apres(std::function<void()> tache);
     /// The number of the last job handed over; 0 before the first.
     quint64 dernierNumero() const { return m_dernierNumero; }
 

@@ -84,6 +84,11 @@ public:
     /// Gives the error when they could not be written (and emits
     /// `echecSauvegarde` again, as they are about to be lost at quit), else empty.
     QString sauvegarderMaintenant();
+    /// Runs `tache` on the writer thread after every write handed over so far,
+    /// so that a file describing the state never lands before the state itself.
+    void apresEcritures(std::function<void()> tache) { m_ecrivain->apres(std::move(tache)); }
+    /// Waits until every write handed over so far is done.
+    void attendreEcritures() { m_ecrivain->attendre(); }
     /// Replaces how the writer puts a state into its file (tests hand one that
     /// fails on demand); empty: the atomic write.
     void definirEcriture(EcrivainEtat::Ecriture ecriture) { m_ecrivain->definirEcriture(std::move(ecriture)); }

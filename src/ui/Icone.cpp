@@ -66,6 +66,59 @@ QPainterPath unir(std::initializer_list<QPainterPath> parties)
     return p;
 }
 
+/// The symbols of the login gate and of the account deletion sheet.
+void ajouterSymbolesPorte(QHash<QString, Forme> &t)
+{
+    const QPainterPath enveloppe = svg("M4.5 5.5h15a1.5 1.5 0 0 1 1.5 1.5v10a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 17V7"
+                                       "a1.5 1.5 0 0 1 1.5-1.5zM3.5 6.5l8.5 6.5 8.5-6.5");
+    t.insert("envelope", {enveloppe, {}, {}, {}});
+    t.insert("envelope.open", {svg("M3 10l9-6.5 9 6.5v8.5a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 18.5zM3.5 10.5l8.5 6 8.5-6"),
+                               {}, {}, {}});
+    const QPainterPath cadenas = svg("M6.5 10.5h11a1.5 1.5 0 0 1 1.5 1.5v7a1.5 1.5 0 0 1-1.5 1.5h-11A1.5 1.5 0 0 1 5 19v-7"
+                                     "a1.5 1.5 0 0 1 1.5-1.5zM8 10.5V7.5a4 4 0 0 1 8 0v3");
+    t.insert("lock", {cadenas, {}, {}, {}});
+    t.insert("lock.shield", {unir({svg("M12 2.8l7.5 2.8v5.7c0 4.6-3.2 7.9-7.5 9.4-4.3-1.5-7.5-4.8-7.5-9.4V5.6z"),
+                                   svg("M9.3 11.5h5.4v4.3H9.3zM10.3 11.5V10a1.7 1.7 0 0 1 3.4 0v1.5")}),
+                             {}, {}, {}});
+    t.insert("number", {svg("M9.5 4l-2 16M16.5 4l-2 16M4.5 9h16M3.5 15h16"), {}, {}, {}});
+    t.insert("building.2", {svg("M4 20.5V5.5l8-2.5v17.5M12 8.5l8 2.5v9.5M2.5 20.5h19M7 8h2M7 11.5h2M7 15h2M15 13h2M15 16.5h2"),
+                            {}, {}, {}});
+    const QPainterPath deux = unir({cercle({9, 8}, 3.2), svg("M3 19.5a6 6 0 0 1 12 0"), cercle({16.5, 9}, 2.5),
+                                    svg("M16.5 14a4.8 4.8 0 0 1 5 5")});
+    t.insert("person.2", {deux, {}, {}, {}});
+    t.insert("person.2.slash", {unir({deux, svg("M3.5 3.5l17 17")}), {}, {}, {}});
+    t.insert("arrow.up.doc", {svg("M6.5 3h7.5l4.5 4.5v12a1.5 1.5 0 0 1-1.5 1.5h-10.5A1.5 1.5 0 0 1 5 19.5v-15A1.5 1.5 0 0 1 6.5 3z"
+                                  "M14 3v4.5h4.5M12 17.5v-7M9 13.5l3-3 3 3"),
+                              {}, {}, {}});
+    t.insert("checkmark.circle", {unir({cercle({12, 12}, 9), ligne({{8, 12.3}, {10.8, 15}, {16, 9.2}})}), {}, {}, {}});
+    t.insert("clock.arrow.circlepath", {svg("M4.2 12.8A8 8 0 1 0 6.2 6.5M3.5 4.5v3.5H7M12 8v4.5l3 2"), {}, {}, {}});
+    t.insert("target", {unir({cercle({12, 12}, 9), cercle({12, 12}, 5)}), cercle({12, 12}, 1.6), {}, {}});
+    t.insert("bolt", {{}, svg("M13.5 2.5L5 13.5h6l-1.5 8 8.5-11h-6z"), {}, {}});
+    t.insert("star", {svg("M12 3.2l2.6 5.5 6 .7-4.4 4.1 1.2 5.9L12 16.5l-5.4 2.9 1.2-5.9-4.4-4.1 6-.7z"), {}, {}, {}});
+    t.insert("arrow.up.forward.app", {svg("M10.5 4.5H6A1.5 1.5 0 0 0 4.5 6v12A1.5 1.5 0 0 0 6 19.5h12a1.5 1.5 0 0 0 1.5-1.5v-4.5"
+                                          "M12 12l8-8M14.5 4H20v5.5"),
+                                      {}, {}, {}});
+    t.insert("arrow.clockwise", {svg("M19.5 12a7.5 7.5 0 1 1-2.2-5.3M19.5 4v4.5H15"), {}, {}, {}});
+    t.insert("arrow.up.circle", {unir({cercle({12, 12}, 9), svg("M12 16.5v-9M8 11.5l4-4 4 4")}), {}, {}, {}});
+    t.insert("text.bubble", {svg("M5 4.5h14A1.5 1.5 0 0 1 20.5 6v9a1.5 1.5 0 0 1-1.5 1.5h-8l-4.5 3.5v-3.5H5A1.5 1.5 0 0 1 3.5 15V6"
+                                 "A1.5 1.5 0 0 1 5 4.5zM7.5 9h9M7.5 12h6"),
+                             {}, {}, {}});
+    t.insert("person.text.rectangle", {unir({svg("M4.5 5h15a1.5 1.5 0 0 1 1.5 1.5v11a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 17.5v-11"
+                                                 "A1.5 1.5 0 0 1 4.5 5zM13 10h5M13 13.5h4M6 16a2.5 2.5 0 0 1 5 0"),
+                                             cercle({8.5, 10.5}, 1.8)}),
+                                       {}, {}, {}});
+    t.insert("record.circle", {cercle({12, 12}, 9), cercle({12, 12}, 4.5), {}, {}});
+    t.insert("person.crop.circle.badge.plus",
+             {unir({svg("M19 12.5A8 8 0 1 1 11.5 4"), cercle({11, 10}, 3), svg("M5.8 17.8a6.5 6.5 0 0 1 10.4 0"),
+                    svg("M19 3v6M16 6h6")}),
+              {}, {}, {}});
+    t.insert("plus.square.on.square", {svg("M8.5 8.5h10a1.5 1.5 0 0 1 1.5 1.5v10a1.5 1.5 0 0 1-1.5 1.5h-10A1.5 1.5 0 0 1 7 20V10"
+                                           "a1.5 1.5 0 0 1 1.5-1.5zM4 15.5V5.5A1.5 1.5 0 0 1 5.5 4h10M13.5 12v6M10.5 15h6"),
+                                       {}, {}, {}});
+    t.insert("trash", {svg("M4 6.5h16M9.5 6.5V4.5h5v2M6 6.5l1 13a1.5 1.5 0 0 0 1.5 1.4h7a1.5 1.5 0 0 0 1.5-1.4l1-13M10 10.5v6.5M14 10.5v6.5"),
+                       {}, {}, {}});
+}
+
 /// The symbols of the sidebar and the window shell: pages, call, profile.
 void ajouterSymbolesCoque(QHash<QString, Forme> &t)
 {
@@ -215,6 +268,7 @@ const QHash<QString, Forme> &formes()
         t.insert("paperclip", {trombone, {}, {}, {}});
         ajouterSymbolesCoque(t);
         ajouterSymbolesComposants(t);
+        ajouterSymbolesPorte(t);
         return t;
     }();
     return table;

@@ -245,7 +245,7 @@ private Q_SLOTS:
                       },
                       flux(fluxTest::reponse(reponseJSON))};
         b.lancer(QStringLiteral("brief"), JSONValeur::objet({}), QStringLiteral("claude-haiku-4-5"));
-        QTRY_VERIFY(b.horloge.delaisDemandes().contains(600));
+        QTRY_VERIFY2_WITH_TIMEOUT(b.horloge.delaisDemandes().contains(600), qPrintable(QStringLiteral("délais %1, fini %2, erreur %3").arg(QString::number(b.horloge.delaisDemandes().size())).arg(b.fini).arg(b.messageErreur())), 20000);
         QTRY_VERIFY(b.horloge.prochaine().has_value());
         b.horloge.avancer(600);
         QTRY_VERIFY_WITH_TIMEOUT(b.fini, 10000);

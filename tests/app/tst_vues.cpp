@@ -102,14 +102,6 @@ QList<Cas> tousLesCas()
         {"feuille", "FeuilleRacine.qml", {},
          [](Partages &p, QVariantMap &) { p.racine().ouvrirFeuille(Racine::Feuille::EspacePerso); }},
         {"alerte de mise à jour", "AlerteMiseAJour.qml"},
-        {"porte : chargement du compte", "ChargementCompteVue.qml",
-         {{"texte", "Connexion à votre compte…"}, {"width", 1080}, {"height", 700}}},
-        {"porte : connexion", "PorteConnexionVue.qml", {{"width", 1080}, {"height", 700}}},
-        {"porte : code", "CodeDoubleAuthVue.qml", {{"width", 1080}, {"height", 700}}},
-        {"porte : mot de passe", "ChoixMotDePasseVue.qml", {{"width", 1080}, {"height", 700}}},
-        {"porte : entreprise", "EntrepriseCompteVue.qml", {{"width", 1080}, {"height", 700}}},
-        {"porte : sans équipe", "SansEquipeVue.qml", {{"width", 1080}, {"height", 700}}},
-        {"porte : données locales", "DonneesLocalesVue.qml", {{"width", 1080}, {"height", 700}}},
     };
 }
 

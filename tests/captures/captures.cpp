@@ -3,19 +3,23 @@
 //
 //   captures galerie <page> <fr|en> <largeur>x<hauteur> <sortie.png>
 //   captures coque <largeur>x<hauteur> <sortie.png> [offres|feuille|menu]
+//   captures porte <ecran> <largeur>x<hauteur> <sortie.png>
 
 #include "app/Lanceur.h"
+#include "cloud/porte/BancPorte.h" // tests/cloud/porte
 #include "app/Partages.h"
 #include "app/shell/Racine.h"
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
 #include "texts/LangueInterface.h"
 #include "support/EtatDemo.h"
+#include "cloud/porte/ControleurConnexion.h"
 #include "ui/Polices.h"
 #include "ui/composants/LiensComposants.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -148,6 +152,97 @@ int coque(const QStringList &args)
     return fenetre->grabWindow().save(args.value(3)) ? 0 : 1;
 }
 
+// A gate screen in a given state, over an account whose fields the tool sets.
+int porte(const QStringList &args)
+{
+    enregistrerPolices();
+    kvtest::BancPorte banc;
+    const QString ecran = args.value(2);
+    banc.compte.courant = QStringLiteral("camille.martin@atelier-lumen.fr");
+    MonCompte infos;
+    infos.compte.id = QStringLiteral("u1");
+    infos.compte.email = *banc.compte.courant;
+    InfosOrganisation organisation;
+    organisation.id = QStringLiteral("o1");
+    organisation.nom = QStringLiteral("Atelier Lumen");
+    infos.organisation = organisation;
+    banc.compte.compte = infos;
+    banc.resume = ServicesPorte::ResumeDonneesLocales{48, 212, 37, 12, 9, true};
+    banc.enregistrements = 3;
+    banc.compte.apercu.possible = true;
+    banc.compte.apercu.appels = 37;
+    if (ecran.startsWith(QLatin1String("connexion")) || ecran == QLatin1String("oubli"))
+        banc.preferences.definir(ServicesPorte::cleDejaConnecte, true);
+    if (ecran == QLatin1String("connexion"))
+        banc.compte.autres = {{"e2", "Atelier Lumen", "Manager · camille@atelier-lumen.fr"},
+                              {"e3", "Mon espace", "camille.martin@gmail.com"}};
+    if (ecran == QLatin1String("connexion-session"))
+        banc.compte.session = QStringLiteral("Votre session a expiré. Reconnectez-vous.");
+    if (ecran == QLatin1String("attenteGoogle"))
+        banc.compte.google = QUrl(QStringLiteral("https://exemple.fr/auth"));
+    if (ecran == QLatin1String("confirmation"))
+        banc.compte.aConfirmer = QStringLiteral("camille.martin@atelier-lumen.fr");
+    if (ecran == QLatin1String("ajoutEspace"))
+        banc.compte.ajout = ComptePorte::AjoutEspace{"e1", "Atelier Lumen", "camille@atelier-lumen.fr", true};
+
+    QByteArray qml;
+    if (ecran == QLatin1String("suppression"))
+        qml = "Rectangle { color: Qt.rgba(0.04, 0.05, 0.08, 0.32)\n"
+              "  FeuilleSuppressionCompte { anchors.centerIn: parent } }";
+    else if (ecran == QLatin1String("chargement"))
+        qml = "ChargementCompteVue { texte: qsTr(\"Connexion à votre compte…\") }";
+    else
+        qml = "PorteVue { ecran: \"" + (QStringList{"codeMFA", "motDePasse", "entreprise", "sansEquipe", "donneesLocales"}
+                                              .contains(ecran) ? ecran.toUtf8() : QByteArray("connexion")) + "\" }";
+    QQuickView vue;
+    for (const QByteArray &p : qgetenv("QML_IMPORT_PATH").split(':'))
+        if (!p.isEmpty())
+            vue.engine()->addImportPath(QString::fromLocal8Bit(p));
+    vue.setResizeMode(QQuickView::SizeRootObjectToView);
+    QQmlComponent composant(vue.engine());
+    composant.setData("import QtQuick\nimport Korvalis.Cloud\n" + qml, QUrl(QStringLiteral("qrc:/captures/Porte.qml")));
+    auto *racine = qobject_cast<QQuickItem *>(composant.create());
+    if (!racine)
+        return 1;
+    vue.setContent(QUrl(), &composant, racine);
+    vue.resize(lireTaille(args.value(3)));
+    vue.show();
+    if (!QTest::qWaitForWindowExposed(&vue))
+        return 1;
+    attendre(300);
+    // States reached through the controllers, as a click would.
+    auto controleur = [&vue](const char *classe) -> QObject * {
+        const QList<QObject *> objets = vue.rootObject()->findChildren<QObject *>();
+        for (QObject *o : objets)
+            if (o->inherits(classe))
+                return o;
+        return nullptr;
+    };
+    if (ecran == QLatin1String("inscription-erreurs")) {
+        QMetaObject::invokeMethod(controleur("ControleurConnexion"), "soumettre");
+    } else if (ecran == QLatin1String("connexion-erreur")) {
+        QObject *c = controleur("ControleurConnexion");
+        c->setProperty("email", QStringLiteral("camille.martin@atelier-lumen.fr"));
+        c->setProperty("motDePasse", QStringLiteral("secret-12"));
+        QMetaObject::invokeMethod(c, "soumettre");
+        banc.compte.repondre(ErreurCloud{ErreurCloud::Genre::Auth, 400, QStringLiteral("email_not_confirmed"),
+                                         QStringLiteral("Confirmez d'abord votre adresse email : ouvrez le lien reçu."), {}});
+    } else if (ecran == QLatin1String("oubli")) {
+        QMetaObject::invokeMethod(controleur("ControleurConnexion"), "changerMode",
+                                  Q_ARG(ControleurConnexion::Mode, ControleurConnexion::Oubli));
+    } else if (ecran == QLatin1String("codeMFA")) {
+        QObject *c = controleur("ControleurCodeMFA");
+        c->setProperty("code", QStringLiteral("12345"));
+        QMetaObject::invokeMethod(c, "valider");
+        banc.compte.repondre(ErreurCloud{ErreurCloud::Genre::Auth, 0, QStringLiteral("code_invalide"),
+                                         QStringLiteral("Tapez les 6 chiffres affichés par votre app d'authentification."), {}});
+    } else if (ecran == QLatin1String("suppression")) {
+        banc.compte.repondre();
+    }
+    attendre(500);
+    return vue.grabWindow().save(args.value(4)) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,6 +254,9 @@ int main(int argc, char **argv)
         return galerie(args);
     if (args.value(1) == QLatin1String("coque"))
         return coque(args);
-    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus|menu|accueil]\n";
+    if (args.value(1) == QLatin1String("porte"))
+        return porte(args);
+    QTextStream(stderr) << "usage : captures galerie <page> <fr|en> <LxH> <png> | coque <LxH> <png> [offres|feuille|focus|menu|accueil]"
+                           " | porte <ecran> <LxH> <png>\n";
     return 2;
 }

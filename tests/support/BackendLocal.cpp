@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace kvtest {
@@ -167,6 +168,27 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
             facteurs[index].insert("status", "verified");
             return rep->repondre(200, json(emettreJetons(compte, 3600, QStringLiteral("aal2"))));
         }
+    }
+    if (chemin == "/rest/v1/rpc/synchroniser") {
+        if (synchro.horsLigne)
+            return rep->couper();
+        const SynchroLocale::Incident incident = synchro.incidents.isEmpty() ? SynchroLocale::Incident()
+                                                                             : synchro.incidents.takeFirst();
+        if (incident.couper && !incident.apresTraitement)
+            return rep->couper();
+        if (incident.statut)
+            return rep->repondre(incident.statut, json({{"code", incident.code}, {"message", "erreur " + incident.code}}));
+        if (incident.brut)
+            return rep->repondre(200, incident.corps);
+        const auto [statut, octets] = synchro.traiter(compte, corps);
+        if (incident.couper)
+            return rep->couper();
+        if (incident.delaiMs > 0)
+            return QTimer::singleShot(incident.delaiMs, this, [rep, statut, octets] {
+                if (rep->ouverte())
+                    rep->repondre(statut, octets);
+            });
+        return rep->repondre(statut, octets);
     }
     if (chemin.startsWith("/rest/v1/rpc/")) {
         const QString nom = QString::fromLatin1(chemin.mid(13));

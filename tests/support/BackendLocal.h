@@ -5,8 +5,10 @@
 // factors; rest/v1 tables and procedures; functions/v1, streamed or not),
 // with access tokens it issues and refuses once stale. A test reaches in
 // before the routes with `avant` to delay, cut, refuse or answer garbage.
+// The sync procedure keeps its records in memory (`synchro`).
 
 #include "support/ServeurHttpLocal.h"
+#include "support/SynchroLocale.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -68,6 +70,9 @@ public:
     QHash<QString, QByteArray> tables;
     /// Rows written by POST to a table, in order.
     QList<QPair<QString, QByteArray>> ecritures;
+
+    /// The procedure "synchroniser", held in memory.
+    SynchroLocale synchro;
 
     ServeurHttpLocal serveur;
     QHash<QString, Compte> comptes;

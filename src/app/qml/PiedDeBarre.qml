@@ -18,6 +18,29 @@ ColumnLayout {
         color: Theme.fondGris
     }
 
+    // The sync status of the account; a click asks for a pass now.
+    StyleLigne {
+        id: statutSynchro
+        Layout.fillWidth: true
+        visible: StatutSynchro.visible && StatutSynchro.texte !== ""
+        rayon: 8
+        onClicked: StatutSynchro.synchroniser()
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Synchroniser maintenant")
+        ToolTip.delay: 700
+
+        contentItem: Text {
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 4
+            bottomPadding: 4
+            text: StatutSynchro.texte
+            font: Theme.police(11.5, Font.Medium)
+            color: StatutSynchro.alerte ? Theme.ambreTexte : Theme.grisMoyen
+            elide: Text.ElideRight
+        }
+    }
+
     StyleLigne {
         id: profil
         Layout.fillWidth: true

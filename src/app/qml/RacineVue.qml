@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Korvalis.App
+import Korvalis.Cloud
 import Korvalis.Ui
 
 // The whole content of the main window: the waiting screen until the state
@@ -49,10 +50,12 @@ Item {
         id: ecranChargement
         ChargementVue { texte: Racine.textePorte }
     }
+    // The login gate: its screen follows the account's state.
     Component {
         id: ecranPorte
-        Loader {
-            source: Racine.vuePorte
+        PorteVue {
+            ecran: Racine.porte
+            texte: Racine.textePorte
         }
     }
     Component {
