@@ -9,6 +9,7 @@
 #include "app/LiensServices.h"
 #include "app/RaccourcisAppel.h"
 #include "call/SessionAppel.h"
+#include "cloud/synchro/Synchro.h"
 #include "call/aide/GenerateurBriefAuto.h"
 #include "engine/Catalogue.h"
 #include "store/Store.h"
@@ -44,6 +45,21 @@ SessionAppel &Partages::sessionAppel()
                                  raccourcisAppel().enregistrer();
                              else if (nouveau == EtatSession::Termine || nouveau == EtatSession::Inactif)
                                  raccourcisAppel().retirer();
+                         });
+        // The synchroniser keeps a live call's record out of its passes
+        // until the call ends, then pushes it soon after.
+        auto enDirect = std::make_shared<QString>();
+        QObject::connect(session, &SessionAppel::appelIdChange, &l, [this, session, enDirect] {
+            if (session->appelId() && session->etat() == EtatSession::Connexion) {
+                *enDirect = *session->appelId();
+                synchro().appelCommence(*enDirect);
+            }
+        });
+        QObject::connect(session, &SessionAppel::etatChange, &l,
+                         [this, enDirect](EtatSession, EtatSession nouveau) {
+                             if ((nouveau == EtatSession::Termine || nouveau == EtatSession::Inactif)
+                                 && !enDirect->isEmpty())
+                                 synchro().appelTermine(std::exchange(*enDirect, QString()));
                          });
         l.dureeEcoulee = [session] { return session->calculerDureeEcoulee(); };
         l.terminerAppel = [session](std::function<void()> fini) {

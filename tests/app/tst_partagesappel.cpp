@@ -5,6 +5,7 @@
 #include "app/LiensServices.h"
 #include "app/Partages.h"
 #include "call/SessionAppel.h"
+#include "cloud/synchro/Synchro.h"
 #include "call/aide/AidesEnAppel.h"
 #include "store/Store.h"
 #include "support/EnvironnementTest.h"
@@ -53,6 +54,8 @@ private Q_SLOTS:
         session.demarrer(c);
         QCOMPARE(session.etat(), EtatSession::EnCours);
         QCOMPARE(partages.liens().etatAppel(), EtatSession::EnCours);
+        // The synchroniser leaves the live call alone until it ends.
+        QVERIFY(partages.synchro().disque().pointsAppels.contains(session.appelIdTexte()));
         QVERIFY(partages.liens().dureeEcoulee);
         QTRY_VERIFY(partages.liens().dureeEcoulee() > 0.05);
 
@@ -61,6 +64,7 @@ private Q_SLOTS:
         QVERIFY(fini);
         QCOMPARE(partages.liens().etatAppel(), EtatSession::Termine);
         QCOMPARE(partages.store().appel(session.appelIdTexte())->statut, QStringLiteral("analyse_en_cours"));
+        QVERIFY(!partages.synchro().disque().pointsAppels.contains(session.appelIdTexte()));
     }
 
     void appelDemoAideEtRecapDeDemonstration()
