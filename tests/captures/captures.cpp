@@ -3,7 +3,7 @@
 //
 //   captures galerie <page> <fr|en> <largeur>x<hauteur> <sortie.png>
 //   captures coque <largeur>x<hauteur> <sortie.png> [offres|feuille|menu]
-//   captures porte <ecran> <largeur>x<hauteur> <sortie.png>
+//   captures porte <ecran> <largeur>x<hauteur> <sortie.png>   (language from KV_LANGUE)
 
 #include "app/Lanceur.h"
 #include "cloud/porte/BancPorte.h" // tests/cloud/porte
@@ -14,6 +14,7 @@
 #include "texts/LangueInterface.h"
 #include "support/EtatDemo.h"
 #include "cloud/porte/ControleurConnexion.h"
+#include "texts/LangueInterface.h"
 #include "ui/Polices.h"
 #include "ui/composants/LiensComposants.h"
 
@@ -156,6 +157,10 @@ int coque(const QStringList &args)
 int porte(const QStringList &args)
 {
     enregistrerPolices();
+    // The screens read their labels as they are built: the language first.
+    LangueInterface langue;
+    langue.courante = LangueInterface::normaliser(qEnvironmentVariable("KV_LANGUE", QStringLiteral("fr")));
+    LangueInterface::definir(langue);
     kvtest::BancPorte banc;
     const QString ecran = args.value(2);
     banc.compte.courant = QStringLiteral("camille.martin@atelier-lumen.fr");
