@@ -182,7 +182,7 @@ int porte(const QStringList &args)
         banc.compte.autres = {{"e2", "Atelier Lumen", "Manager · camille@atelier-lumen.fr"},
                               {"e3", "Mon espace", "camille.martin@gmail.com"}};
     if (ecran == QLatin1String("connexion-session"))
-        banc.compte.session = QStringLiteral("Votre session a expiré. Reconnectez-vous.");
+        banc.compte.session = QCoreApplication::translate("Compte", "Votre session a expiré. Reconnectez-vous.");
     if (ecran == QLatin1String("attenteGoogle"))
         banc.compte.google = QUrl(QStringLiteral("https://exemple.fr/auth"));
     if (ecran == QLatin1String("confirmation"))
@@ -240,7 +240,7 @@ int porte(const QStringList &args)
         c->setProperty("code", QStringLiteral("12345"));
         QMetaObject::invokeMethod(c, "valider");
         banc.compte.repondre(ErreurCloud{ErreurCloud::Genre::Auth, 0, QStringLiteral("code_invalide"),
-                                         QStringLiteral("Tapez les 6 chiffres affichés par votre app d'authentification."), {}});
+                                         QCoreApplication::translate("Compte", "Tapez les 6 chiffres affichés par votre app d'authentification."), {}});
     } else if (ecran == QLatin1String("suppression")) {
         banc.compte.repondre();
     }
