@@ -35,7 +35,9 @@ for taille in 1080x700 1600x1000; do
   done
   for ecran in inscription inscription-erreurs ajoutEspace connexion connexion-session connexion-erreur oubli \
                attenteGoogle confirmation chargement codeMFA motDePasse entreprise sansEquipe donneesLocales suppression; do
-    "$outil" porte "$ecran" "$taille" "$sortie/porte-$ecran-$taille.png"
+    for langue in fr en; do
+      KV_LANGUE=$langue "$outil" porte "$ecran" "$taille" "$sortie/porte-$ecran-$langue-$taille.png"
+    done
   done
 done
 echo "Captures dans $sortie/"

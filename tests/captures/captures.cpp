@@ -3,7 +3,7 @@
 //
 //   captures galerie <page> <fr|en> <largeur>x<hauteur> <sortie.png>
 //   captures coque <largeur>x<hauteur> <sortie.png> [offres|feuille|menu]
-//   captures porte <ecran> <largeur>x<hauteur> <sortie.png>
+//   captures porte <ecran> <largeur>x<hauteur> <sortie.png>   (language from KV_LANGUE)
 
 #include "app/Lanceur.h"
 #include "cloud/porte/BancPorte.h" // tests/cloud/porte
@@ -14,6 +14,7 @@
 #include "texts/LangueInterface.h"
 #include "support/EtatDemo.h"
 #include "cloud/porte/ControleurConnexion.h"
+#include "texts/LangueInterface.h"
 #include "ui/Polices.h"
 #include "ui/composants/LiensComposants.h"
 
@@ -156,6 +157,10 @@ int coque(const QStringList &args)
 int porte(const QStringList &args)
 {
     enregistrerPolices();
+    // The screens read their labels as they are built: the language first.
+    LangueInterface langue;
+    langue.courante = LangueInterface::normaliser(qEnvironmentVariable("KV_LANGUE", QStringLiteral("fr")));
+    LangueInterface::definir(langue);
     kvtest::BancPorte banc;
     const QString ecran = args.value(2);
     banc.compte.courant = QStringLiteral("camille.martin@atelier-lumen.fr");
@@ -177,7 +182,7 @@ int porte(const QStringList &args)
         banc.compte.autres = {{"e2", "Atelier Lumen", "Manager · camille@atelier-lumen.fr"},
                               {"e3", "Mon espace", "camille.martin@gmail.com"}};
     if (ecran == QLatin1String("connexion-session"))
-        banc.compte.session = QStringLiteral("Votre session a expiré. Reconnectez-vous.");
+        banc.compte.session = QCoreApplication::translate("Compte", "Votre session a expiré. Reconnectez-vous.");
     if (ecran == QLatin1String("attenteGoogle"))
         banc.compte.google = QUrl(QStringLiteral("https://exemple.fr/auth"));
     if (ecran == QLatin1String("confirmation"))
@@ -235,7 +240,7 @@ int porte(const QStringList &args)
         c->setProperty("code", QStringLiteral("12345"));
         QMetaObject::invokeMethod(c, "valider");
         banc.compte.repondre(ErreurCloud{ErreurCloud::Genre::Auth, 0, QStringLiteral("code_invalide"),
-                                         QStringLiteral("Tapez les 6 chiffres affichés par votre app d'authentification."), {}});
+                                         QCoreApplication::translate("Compte", "Tapez les 6 chiffres affichés par votre app d'authentification."), {}});
     } else if (ecran == QLatin1String("suppression")) {
         banc.compte.repondre();
     }

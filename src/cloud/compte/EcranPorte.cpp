@@ -65,7 +65,8 @@ QString EcranPorte::nom(Cas cas)
 }
 
 // The one table from a gate screen to its view. The views are files of the
-// application's QML module (src/app/qml), next to the root view.
+// gate's QML module (Korvalis.Cloud), shown by PorteVue; no view means the
+// application itself.
 QString EcranPorte::vueQml(Cas cas)
 {
     switch (cas) {
