@@ -2743,6 +2743,29 @@ Your latest changes are not saved. Quit again to close Korvalis anyway.</transla
     </message>
 </context>
 <context>
+    <name>ReglagesVue</name>
+    <message>
+        <source>Cette page arrive dans une prochaine version de Korvalis.</source>
+        <translation>This page is coming in a future version of Korvalis.</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte</source>
+        <translation>Delete my account</translation>
+    </message>
+    <message>
+        <source>Votre compte, vos appels et leurs analyses sont supprimés de nos serveurs et de ce Mac, enregistrements compris. Cette action est définitive.</source>
+        <translation>Your account, your calls and their analyses are deleted from our servers and from this Mac, recordings included. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Vos données sont bien là : cette page les affichera dès qu&apos;elle sera disponible.</source>
+        <translation>Your data is safe: this page will show it as soon as it&apos;s available.</translation>
+    </message>
+</context>
+<context>
     <name>ReglesArrierePlan</name>
     <message>
         <source>Ouvrir Korvalis</source>

@@ -27,7 +27,8 @@ namespace {
 /// The titles of the pages the host holds (the old one may still be fading out).
 void chercherPages(QQuickItem *item, QStringList &titres)
 {
-    if (QByteArray(item->metaObject()->className()).startsWith("PageAVenir"))
+    const QByteArray classe = item->metaObject()->className();
+    if (classe.startsWith("PageAVenir") || classe.startsWith("ReglagesVue"))
         titres.append(item->property("titre").toString());
     for (QQuickItem *enfant : item->childItems())
         chercherPages(enfant, titres);
@@ -38,6 +39,13 @@ QStringList titresPages(QQuickWindow *fenetre)
     QStringList titres;
     chercherPages(fenetre->contentItem(), titres);
     return titres;
+}
+
+/// The title of the page shown last; empty while none is.
+QString dernierePage(QQuickWindow *fenetre)
+{
+    const QStringList titres = titresPages(fenetre);
+    return titres.isEmpty() ? QString() : titres.constLast();
 }
 
 /// A page title as the run's language shows it.
@@ -99,27 +107,27 @@ private slots:
                                                  {int(SectionNav::Reglages), titre("Réglages")}};
         for (const auto &[section, titre] : entrees) {
             p.barreLaterale().choisir(section);
-            QTRY_COMPARE(titresPages(fenetre).constLast(), titre);
+            QTRY_COMPARE(dernierePage(fenetre), titre);
         }
         // The menus and Back.
         p.commandes().commande(CommandesApp::Statistiques)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Statistiques"));
+        QTRY_COMPARE(dernierePage(fenetre), titre("Statistiques"));
         p.commandes().commande(CommandesApp::Retour)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Réglages"));
+        QTRY_COMPARE(dernierePage(fenetre), titre("Réglages"));
         // The search: the Pipeline page and a toast.
         p.commandes().commande(CommandesApp::Rechercher)->declencher();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Pipeline"));
+        QTRY_COMPARE(dernierePage(fenetre), titre("Pipeline"));
         // A call brings the return-to-call button.
         p.liens().dureeEcoulee = [] { return 754.0; };
         p.liens().definirEtatAppel(EtatSession::EnCours);
         QCOMPARE(p.barreLaterale().chrono(), QStringLiteral("12:34"));
         p.barreLaterale().actionAppel();
-        QTRY_COMPARE(titresPages(fenetre).constLast(), titre("Appel en cours"));
+        QTRY_COMPARE(dernierePage(fenetre), titre("Appel en cours"));
         // In English, no French label is left on the shell (the user's own
         // data, from the demo state, stays as written).
         if (LangueApp::courante() == QLatin1String("en")) {
             const Etat &etat = p.store().etat();
-            QCOMPARE(titresPages(fenetre).constLast(), QStringLiteral("Call in progress"));
+            QCOMPARE(dernierePage(fenetre), QStringLiteral("Call in progress"));
             const QStringList francais = kvtest::textesFrancaisVisibles(fenetre->contentItem(), [&](const QString &t) {
                 for (const OffreVente &o : etat.offres)
                     if (t.contains(o.nom))

@@ -4,6 +4,8 @@
 
 #include "app/Lanceur.h"
 #include "app/Partages.h"
+#include "app/navigation/Navigation.h"
+#include "cloud/compte/Compte.h"
 #include "app/shell/Racine.h"
 #include "ground/Preferences.h"
 #include "support/BackendLocal.h"
@@ -137,6 +139,22 @@ private Q_SLOTS:
         QCOMPARE(m_backend->compter("POST", "/auth/v1/token"), 1);
         QTRY_VERIFY(!nomme(QStringLiteral("formulaireConnexion")));
         QTRY_VERIFY(m_lanceur->partages().preferences().booleen(QStringLiteral("cloud.dejaConnecte")));
+    }
+
+    // Signed in, the settings offer the account's deletion; its sheet opens
+    // over the page and closes without deleting anything.
+    void reglagesOuvrentLaSuppression()
+    {
+        m_backend->reponsesFonctions.insert(QStringLiteral("compte"), R"({"possible":true,"appels":3})");
+        m_lanceur->partages().navigation().aller(Ecran::reglages());
+        QTRY_VERIFY(nomme(QStringLiteral("boutonSupprimerCompte")));
+        cliquer(nomme(QStringLiteral("boutonSupprimerCompte")));
+        QTRY_VERIFY(nomme(QStringLiteral("fermerSuppression")));
+        QTRY_VERIFY(nomme(QStringLiteral("champSaisieSuppression")));
+        cliquer(nomme(QStringLiteral("fermerSuppression")));
+        QTRY_VERIFY(!nomme(QStringLiteral("fermerSuppression")));
+        QCOMPARE(m_lanceur->partages().racine().porte(), QStringLiteral("app"));
+        QCOMPARE(m_lanceur->partages().compte().emailCourant(), std::optional<QString>(QStringLiteral("ana@exemple.fr")));
     }
 };
 

@@ -93,6 +93,7 @@ QList<Cas> tousLesCas()
          [](Partages &p, QVariantMap &m) { m.insert("commandes", QVariant::fromValue(&p.commandes())); }},
         {"hôte des pages", "EcranCourant.qml", {{"width", 1000}, {"height", 800}}},
         {"page à venir", "PageAVenir.qml", {{"titre", "Pipeline"}, {"width", 1000}, {"height", 800}}},
+        {"réglages", "ReglagesVue.qml", {{"titre", "Réglages"}, {"width", 1000}, {"height", 800}}},
         {"chargement", "ChargementVue.qml", {{"texte", "Ouverture de votre espace…"}}},
         {"premiers pas", "PremiersPasVue.qml", {{"width", 1000}, {"height", 800}}},
         {"bandeau de mise à jour", "BandeauMiseAJourRequise.qml", {{"width", 1000}},

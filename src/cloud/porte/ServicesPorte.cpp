@@ -24,6 +24,12 @@ ServicesPorte::ServicesPorte(ComptePorte &compte, Preferences &preferences, Toas
     : QObject(parent), m_compte(compte), m_preferences(preferences), m_toasts(toasts),
       m_planificateur(planificateur), m_voisins(std::move(voisins))
 {
+    connect(&m_compte, &ComptePorte::change, this, &ServicesPorte::connexionChange);
+}
+
+bool ServicesPorte::connecte() const
+{
+    return m_compte.emailCourant().has_value();
 }
 
 ServicesPorte::~ServicesPorte()

@@ -25,6 +25,8 @@ class ServicesPorte : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// An account is signed in: the settings offer its deletion.
+    Q_PROPERTY(bool connecte READ connecte NOTIFY connexionChange)
 
 public:
     /// What this machine holds when the first synchronisation waits for the user's decision.
@@ -77,6 +79,7 @@ public:
     /// The preference that records an account has signed in on this machine.
     static inline const QString cleDejaConnecte = QStringLiteral("cloud.dejaConnecte");
     bool dejaConnecte() const;
+    bool connecte() const;
     void marquerDejaConnecte();
 
     /// The recordings kept here after a sign-out, worded for the confirmation; none without any.
@@ -87,6 +90,7 @@ public:
 Q_SIGNALS:
     /// The summary of local data may have changed.
     void synchroChange();
+    void connexionChange();
 
 private:
     ComptePorte &m_compte;
