@@ -66,7 +66,7 @@ std::optional<NiveauJeton> niveauJeton(const QString &jeton)
     if (const auto aal = charge->valeur(QStringLiteral("aal")))
         n.aal = aal->texteBrut();
     if (const auto amr = charge->valeur(QStringLiteral("amr")); amr && amr->elements()) {
-        for (const JSONValeur &m : *amr->elements()) {
+        for (const JSONValeur &m : amr->elements().value_or(JSONValeur::Tableau())) {
             if (const auto t = m.texteBrut())
                 n.amr.append(*t);
             else if (const auto methode = m.valeur(QStringLiteral("method")); methode && methode->texteBrut())

@@ -191,7 +191,7 @@ std::optional<EtatDisqueSynchro> EtatDisqueSynchro::decoder(const QByteArray &oc
             d.extras.clear();
     }
     if (const auto v = o.valeur(QStringLiteral("autres")); v && v->elements()) {
-        for (const JSONValeur &t : *v->elements()) {
+        for (const JSONValeur &t : v->elements().value_or(JSONValeur::Tableau())) {
             if (t.genre() != JSONValeur::Genre::Chaine) {
                 d.autres.clear();
                 break;
