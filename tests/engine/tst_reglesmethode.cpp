@@ -581,7 +581,8 @@ private slots:
         demande.methode = defaut->id;
         const JSONValeur contexte = moteur::contexteAppel(*m_moteur, demande);
         QStringList script;
-        for (const JSONValeur &i : contexte.valeur("framework")->valeur("qualification")->valeur("items")->elements().value())
+        const JSONValeur::Tableau itemsScript = contexte.valeur("framework")->valeur("qualification")->valeur("items")->elements().value();
+        for (const JSONValeur &i : itemsScript)
             script.append(i.valeur("id")->texte());
         QCOMPARE(script, idsItems(programme));
     }

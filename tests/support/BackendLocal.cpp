@@ -180,7 +180,10 @@ void BackendLocal::traiter(const RequeteHttp &r, std::shared_ptr<ReponseHttp> re
             return rep->repondre(incident.statut, json({{"code", incident.code}, {"message", "erreur " + incident.code}}));
         if (incident.brut)
             return rep->repondre(200, incident.corps);
-        const auto [statut, octets] = synchro.traiter(compte, corps);
+        // Plain variables: a lambda cannot capture structured bindings everywhere we build.
+        const auto reponse = synchro.traiter(compte, corps);
+        const auto statut = reponse.first;
+        const auto octets = reponse.second;
         if (incident.couper)
             return rep->couper();
         if (incident.delaiMs > 0)
