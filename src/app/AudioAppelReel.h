@@ -7,14 +7,51 @@
 
 #include "call/AudioAppel.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
 class FabriqueSourcesAudio;
 class MoteurTranscription;
+class QNetworkAccessManager;
+
+/// The answer of a backend function, in terms that name neither the backend
+/// client nor the engines (their headers cannot meet in one file).
+struct ReponseFonctionCloud
+{
+    enum class Genre { Ok, Reseau, Fonction, Annulation, Autre };
+    Genre genre = Genre::Ok;
+    QJsonValue valeur;
+    int statut = 0;
+    QString code;
+    QString message;
+};
+
+/// What the application's engines read of their neighbours to get a credential.
+struct VoisinsTranscription
+{
+    /// The account holds a session: the credential comes from the backend.
+    std::function<bool()> parCompte;
+    /// Calls a backend function under the account's session.
+    std::function<void(const QString &nom, const QJsonObject &corps, int delaiMs,
+                       std::function<void(const ReponseFonctionCloud &)>)>
+        appelerFonction;
+    /// A stored service key ("deepgram", "soniox"); empty when none.
+    std::function<QString(const QString &)> lireCle;
+    /// The user's relay, empty when none.
+    std::function<QUrl()> adresseRelais;
+    QPointer<QNetworkAccessManager> reseau;
+    /// The speech-to-text service's address; empty for the service's own.
+    std::function<QUrl()> adresseService;
+    /// Queues a service report (source, message, details).
+    std::function<void(const QString &, const QString &, const QJsonObject &)> signaler;
+};
 
 class AudioAppelReel final : public AudioAppel
 {
@@ -30,6 +67,13 @@ public:
         std::function<QString()> dossierEnregistrements;
         std::function<bool()> microAutorise = [] { return true; };
         std::function<bool()> ecranAutorise = [] { return true; };
+        /// The backend's credential while the account holds a session; the
+        /// key, the relay or the demo otherwise. Absent: never the backend.
+        std::function<bool()> parCompte;
+        std::function<void(const QString &, const QJsonObject &, int, std::function<void(const ReponseFonctionCloud &)>)>
+            appelerFonction;
+        /// Where the backend transcription's failures are reported.
+        std::function<void(const QString &, const QString &, const QJsonObject &)> signaler;
     };
 
     explicit AudioAppelReel(Options options) : m_options(std::move(options)) {}
@@ -44,8 +88,10 @@ public:
                          FinRattrapage fini) override;
 
     /// The application's: the computer's sound server and the live engine in
-    /// force. Kept apart so that callers need none of the audio headers.
-    static std::unique_ptr<AudioAppel> systeme(std::function<QString()> dossierEnregistrements);
+    /// force, with its credential from `voisins`. Kept apart so that callers
+    /// need none of the audio headers.
+    static std::unique_ptr<AudioAppel> systeme(std::function<QString()> dossierEnregistrements,
+                                               VoisinsTranscription voisins);
 
     /// The deferred audio file of a call.
     static QString fichierDiffere(const QString &appelId) { return appelId + QStringLiteral(".differe.pcm"); }

@@ -7,6 +7,8 @@
 #include "app/KorvalisApp.h"
 #include "app/LiensServices.h"
 #include "app/RaccourcisAppel.h"
+#include "app/TelemetrieQualite.h"
+#include "cloud/Qualite.h"
 #include "app/navigation/Navigation.h"
 #include "app/shell/BarreLaterale.h"
 #include "app/shell/Racine.h"

@@ -50,6 +50,8 @@ class SessionAppel;
 class GenerateurBriefAuto;
 class StatutSynchro;
 class Synchro;
+class Qualite;
+class TelemetrieQualite;
 
 class Partages
 {
@@ -95,6 +97,9 @@ public:
     /// The live call: the one session that owns every call of the run.
     SessionAppel &sessionAppel();
     SourcesIA &sourcesIA();
+    /// The queue of service reports and rows bound for the backend, under the
+    /// signed-in account's session.
+    Qualite &qualite();
     /// The cloud synchroniser of the active workspace, and its status line.
     Synchro &synchro();
     StatutSynchro &statutSynchro();
@@ -132,6 +137,10 @@ public:
 
 private:
     void creerStore();
+    /// The call's audio side over the real capture and engines.
+    std::unique_ptr<AudioAppel> creerAudioAppel();
+    /// A stored service key ("deepgram", "soniox", "anthropic"); empty when none.
+    static QString lireCle(const QString &nom);
     void suivreCompte();
     void publierPorte();
     void oublierPorte();
@@ -152,6 +161,9 @@ private:
     std::unique_ptr<AlerteSauvegarde> m_alerteSauvegarde;
     std::unique_ptr<AnnulationEcosysteme> m_annulationEcosysteme;
     std::unique_ptr<QNetworkAccessManager> m_sessionIA;
+    // Before the services that report through it, so it outlives them.
+    std::unique_ptr<Qualite> m_qualite;
+    std::unique_ptr<TelemetrieQualite> m_telemetrie;
     std::unique_ptr<SourcesIA> m_sourcesIA;
     std::unique_ptr<CanalFonctionCloud> m_canalIA;
     std::unique_ptr<ClientIA> m_clientIA;

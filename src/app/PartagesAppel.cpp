@@ -8,6 +8,8 @@
 #include "app/ExecuteurClientIA.h"
 #include "app/LiensServices.h"
 #include "app/RaccourcisAppel.h"
+#include "app/TelemetrieQualite.h"
+#include "cloud/Qualite.h"
 #include "call/SessionAppel.h"
 #include "cloud/synchro/Synchro.h"
 #include "call/aide/GenerateurBriefAuto.h"
@@ -21,15 +23,21 @@
 SessionAppel &Partages::sessionAppel()
 {
     if (!m_sessionAppel) {
-        m_audioAppel = AudioAppelReel::systeme(
-            [this] { return QDir(espaces().dossierActif()).filePath(QStringLiteral("Enregistrements")); });
+        m_audioAppel = creerAudioAppel();
         m_sessionAppel = std::make_unique<SessionAppel>(store(), preferences(), Planificateur::systeme(),
                                                         [] { return QDateTime::currentDateTimeUtc(); },
                                                         m_audioAppel.get());
         m_executeurAppel = std::make_unique<ExecuteurClientIA>(clientIA());
         m_generateurBrief = std::make_unique<GenerateurBriefAuto>(*m_executeurAppel, store().moteur(), store());
-        m_sessionAppel->brancherIA(*m_executeurAppel, nullptr, Catalogue::partage().tachesLive(),
+        // The call's rows and its service reports go through the report queue.
+        m_telemetrie = std::make_unique<TelemetrieQualite>(qualite());
+        m_sessionAppel->brancherIA(*m_executeurAppel, m_telemetrie.get(), Catalogue::partage().tachesLive(),
                                    m_generateurBrief->fonction());
+        m_sessionAppel->signalerService = [this](const QString &source, const QString &message,
+                                                 const QString &details) {
+            const auto d = JSONValeur::depuisDonnees(details.toUtf8());
+            qualite().signaler(source, message, d && d->entrees() ? *d->entrees() : JSONValeur::Objet());
+        };
 
         // The shell follows the call through its links: the phase, the
         // elapsed time, and the end of the call before a quit.

@@ -5,6 +5,7 @@
 
 #include "ai/ClientIA.h"
 #include "app/CanalFonctionCloud.h"
+#include "cloud/Qualite.h"
 #include "cloud/compte/Compte.h"
 #include "ai/EnvoiMessages.h"
 #include "ai/SourcesIA.h"
@@ -28,7 +29,7 @@ SourcesIA &Partages::sourcesIA()
         // No stored service keys exist yet: without a signed-in account, tasks
         // go to the user's relay when one is set, else to the demo answers.
         voisins.estConnecte = [this] { return m_compte && m_compte->estConnecte(); };
-        voisins.lireCle = [](const QString &) { return QString(); };
+        voisins.lireCle = &Partages::lireCle;
         voisins.moteurTranscription = [this] {
             return store().etat().reglages.transcription.service == QLatin1String("deepgram") ? ServiceTranscription::Deepgram
                                                                                               : ServiceTranscription::Soniox;
@@ -45,7 +46,10 @@ ClientIA &Partages::clientIA()
         SourcesIA &sources = sourcesIA();
         // The signed-in account's backend client, while a session is held.
         m_canalIA = std::make_unique<CanalFonctionCloud>(
-            [this]() -> ClientSupabase * { return m_compte && m_compte->aUneSession() ? m_compte->client() : nullptr; });
+            [this]() -> ClientSupabase * { return m_compte && m_compte->aUneSession() ? m_compte->client() : nullptr; },
+            [this](const QString &source, const QString &message, const JSONValeur::Objet &details) {
+                qualite().signaler(source, message, details);
+            });
         ClientIA::Voisins v;
         v.reseau = m_sessionIA.get();
         v.horloge = &HorlogeSysteme::partagee();
@@ -54,7 +58,7 @@ ClientIA &Partages::clientIA()
         v.store = &store();
         v.sources = &sources;
         v.cloud = m_canalIA.get();
-        v.lireCle = [](const QString &) { return QString(); };
+        v.lireCle = &Partages::lireCle;
         v.urlMessages = EnvoiMessages::urlMessagesAnthropic();
         v.appelGuideEnCours = [] { return false; };
         v.langue = [] { return LangueApp::code(); };

@@ -6,6 +6,7 @@
 #include "app/Partages.h"
 
 #include "app/shell/StatutSynchro.h"
+#include "cloud/Qualite.h"
 #include "cloud/compte/Compte.h"
 #include "cloud/synchro/Synchro.h"
 #include "store/Store.h"
@@ -38,6 +39,9 @@ Synchro &Partages::synchro()
         v.appelsEssai = [this] {
             const auto &essais = store().voisins().appelsEssai;
             return essais ? essais() : QSet<QString>();
+        };
+        v.signaler = [this](const QString &type, const QString &message, const JSONValeur::Objet &details) {
+            return qualite().signaler(type, message, details);
         };
         v.toast = [this](const QString &texte) { informer(texte); };
         m_synchroniseur = std::make_unique<Synchro>(std::move(v));

@@ -1,15 +1,24 @@
 // The call session among the application's shared instances: built once with
 // the store, closing at once a call a crash left in progress, and followed by
-// the shell through its links (phase, time, end before a quit).
+// the shell through its links (phase, time, end before a quit). A signed-in
+// account's real call streams with the backend's short-lived credential, and
+// the report of its cut reaches the backend's table.
 
 #include "app/LiensServices.h"
 #include "app/Partages.h"
 #include "call/SessionAppel.h"
 #include "cloud/synchro/Synchro.h"
 #include "call/aide/AidesEnAppel.h"
+#include "cloud/compte/Compte.h"
+#include "ground/Preferences.h"
 #include "store/Store.h"
+#include "support/BackendLocal.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
+#include "support/ServeurPulseLocal.h"
+#include "support/ServeurWebSocketLocal.h"
+
+#include <QJsonObject>
 
 #include <QTest>
 
@@ -17,11 +26,16 @@ class TstPartagesAppel : public QObject
 {
     Q_OBJECT
 
+    kvtest::DossierTemporaire maison;
+
 private Q_SLOTS:
     void initTestCase()
     {
         // The session writes a preference: into the test's own folders.
         kvtest::preparerEnvironnement();
+        // No secret service is reachable: the account's session stays in
+        // memory and the user's own keyring is never touched.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + maison.fichier(QStringLiteral("aucun-bus"))).toUtf8());
     }
 
     void sessionPartageeEtSuivieParLeShell()
@@ -98,6 +112,77 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!session.syntheseFin()->enCours, 15000);
         QVERIFY(session.syntheseFin()->recap.has_value());
         QVERIFY(!session.syntheseFin()->objections.isEmpty());
+    }
+
+    void appelReelDuCompteConnecte()
+    {
+        kvtest::ServeurPulseLocal pulse;
+        QVERIFY2(pulse.disponible(), "pulseaudio est nécessaire (scripts/setup.sh)");
+        kvtest::ServeurWebSocketLocal stt;
+        QVERIFY(pulse.demarrer() && stt.demarrer());
+        // The application's capture reaches the test's sound server.
+        qputenv("PULSE_SERVER", pulse.adresse().toUtf8());
+        kvtest::BackendLocal backend;
+        QVERIFY(backend.demarrer());
+        backend.ajouterCompte({QStringLiteral("u1"), QStringLiteral("ana@exemple.fr"), QStringLiteral("secret-ana-1"), {}});
+        backend.reponsesRpc.insert(QStringLiteral("mon_compte"),
+                                   R"({"compte":{"id":"u1","email":"ana@exemple.fr","nom":"Ana Lopez","langue":"fr"}})");
+        QList<QJsonObject> demandes;
+        backend.fonction = [&demandes](const QString &nom, const QString &compteId,
+                                       const QJsonObject &corps) -> std::optional<QPair<int, QByteArray>> {
+            if (nom != QLatin1String("transcription-jeton") || compteId != QLatin1String("u1"))
+                return std::nullopt;
+            demandes.append(corps);
+            return QPair<int, QByteArray>(200, R"({"access_token":"jeton-court","session_id":"s-42"})");
+        };
+
+        Partages p;
+        p.preferences().definir(QStringLiteral("KVSupabaseURL"), backend.url());
+        p.preferences().definir(QStringLiteral("KVSupabaseAnonKey"), QStringLiteral("cle-publique"));
+        p.preferences().definir(QStringLiteral("KVDeepgramURL"), stt.url(QStringLiteral("/v1/listen")).toString());
+        auto store = std::make_unique<Store>();
+        store->remplacerEtat(kvtest::etatDemo());
+        p.installerStore(std::move(store));
+        std::optional<Resultat<Rien>> connexion;
+        p.compte().connecter(QStringLiteral("ana@exemple.fr"), QStringLiteral("secret-ana-1"),
+                             [&connexion](Resultat<Rien> r) { connexion.emplace(std::move(r)); });
+        QTRY_VERIFY(connexion);
+        QVERIFY(connexion->ok());
+        QTRY_VERIFY(p.compte().estConnecte());
+
+        SessionAppel &session = p.sessionAppel();
+        session.avecRaccourcis = false;
+        ConfigAppel c;
+        c.source = QStringLiteral("micro+mac");
+        c.aidesTempsReel = true;
+        session.demarrer(c);
+        QTRY_COMPARE_WITH_TIMEOUT(session.etat(), EtatSession::EnCours, 10000);
+        QCOMPARE(session.codeTranscription(), QStringLiteral("ouvert"));
+        // This call's credential came from the backend, and the stream opened with it.
+        QCOMPARE(demandes.size(), 1);
+        QCOMPARE(demandes.first().value(QLatin1String("appelId")).toString(), session.appelIdTexte());
+        QCOMPARE(demandes.first().value(QLatin1String("canaux")).toInt(), 2);
+        QVERIFY(demandes.first().value(QLatin1String("session_id")).isNull());
+        QCOMPARE(stt.connexions().size(), 1);
+        QCOMPARE(stt.derniere()->autorisation, QByteArray("Bearer jeton-court"));
+
+        // The stream is lost for good: each try asks for the same backend
+        // session, and the cut is reported to the backend's table.
+        stt.arreterEcoute();
+        stt.derniere()->couper();
+        QTRY_COMPARE_WITH_TIMEOUT(session.codeTranscription(), QStringLiteral("coupee"), 30000);
+        QVERIFY(demandes.size() > 1);
+        QCOMPARE(demandes.last().value(QLatin1String("session_id")).toString(), QStringLiteral("s-42"));
+        const auto rapport = [&backend] {
+            for (const auto &[table, corps] : backend.ecritures)
+                if (table.startsWith(QLatin1String("erreurs_service")) && corps.contains("transcription_coupee"))
+                    return QString::fromUtf8(corps);
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!rapport().isEmpty(), 10000);
+        QVERIFY(rapport().contains(session.appelIdTexte()));
+        session.terminer();
+        qunsetenv("PULSE_SERVER");
     }
 };
 
