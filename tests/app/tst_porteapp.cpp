@@ -43,6 +43,15 @@ bool visible(QQuickItem *item)
     return true;
 }
 
+// Fully shown: no ancestor is still fading in.
+bool opaque(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (i->opacity() < 1)
+            return false;
+    return item != nullptr;
+}
+
 const QStringList clesCloud = {QStringLiteral("KVSupabaseURL"), QStringLiteral("KVSupabaseAnonKey"),
                                QStringLiteral("cloud.dejaConnecte")};
 
@@ -129,7 +138,8 @@ private Q_SLOTS:
         QTRY_COMPARE(racine.porte(), QStringLiteral("connexion"));
         // First launch on this machine: sign-up; the link switches to sign-in.
         QTRY_VERIFY(nomme(QStringLiteral("lienBascule")));
-        QTest::qWait(400); // the gate fades in before it takes clicks
+        // The gate fades in before it takes clicks.
+        QTRY_VERIFY(opaque(nomme(QStringLiteral("lienBascule"))));
         cliquer(nomme(QStringLiteral("lienBascule")));
         QTRY_VERIFY(!nomme(QStringLiteral("champPrenom")));
         saisir(QStringLiteral("champEmail"), QStringLiteral("ana@exemple.fr"));
