@@ -755,7 +755,11 @@ void Compte::renvoyerConfirmation(const std::optional<QString> &email, Rappel<Ri
     m_client->renvoyerConfirmation(nettoyerEmail(*adresse), rappel);
 }
 
-void Compte::deconnecter(std::function<void()> fini)
+// Ends the session: a last sync first when the account is live, then the
+// sync stops, the store is saved, the backend forgets the session and the
+// account is reset; `ensuite` then gets the account id the session was for.
+void Compte::terminerSession(std::function<void(const std::optional<QString> &compteId)> ensuite,
+                             std::function<void()> fini)
 {
     const auto finir = [fini] {
         if (fini)
@@ -769,17 +773,16 @@ void Compte::deconnecter(std::function<void()> fini)
     else if (m_voisins.espaces)
         compteId = m_voisins.espaces->registre().actif;
     QPointer<Compte> moi(this);
-    auto suite = [moi, compteId, finir] {
+    auto suite = [moi, compteId, ensuite, finir] {
         if (!moi)
             return finir();
         moi->arreterSynchro();
         moi->sauvegarderStore();
-        moi->m_client->deconnecter([moi, compteId, finir](Resultat<Rien>) {
-            if (!moi)
-                return finir();
-            moi->reinitialiserEtatCompte(false);
-            if (compteId && moi->m_voisins.espaces && moi->m_voisins.espaces->persistant())
-                moi->m_voisins.espaces->marquerDeconnecte(*compteId, true);
+        moi->m_client->deconnecter([moi, compteId, ensuite, finir](Resultat<Rien>) {
+            if (moi) {
+                moi->reinitialiserEtatCompte(false);
+                ensuite(compteId);
+            }
             finir();
         });
     };
@@ -787,6 +790,17 @@ void Compte::deconnecter(std::function<void()> fini)
         synchroniserPuis(suite);
     else
         suite();
+}
+
+void Compte::deconnecter(std::function<void()> fini)
+{
+    // `ensuite` runs only while the account is alive.
+    terminerSession(
+        [this](const std::optional<QString> &compteId) {
+            if (compteId && m_voisins.espaces && m_voisins.espaces->persistant())
+                m_voisins.espaces->marquerDeconnecte(*compteId, true);
+        },
+        std::move(fini));
 }
 
 // ---- Second factor and password ----
@@ -1525,35 +1539,8 @@ bool Compte::menuEspacesDisponible() const
 
 void Compte::retirerEspaceCourant(std::function<void()> fini)
 {
-    const auto finir = [fini] {
-        if (fini)
-            fini();
-    };
-    if (!m_client)
-        return finir();
-    std::optional<QString> compteId;
-    if (const auto s = session())
-        compteId = s->utilisateur.id;
-    else if (m_voisins.espaces)
-        compteId = m_voisins.espaces->registre().actif;
-    QPointer<Compte> moi(this);
-    auto suite = [moi, compteId, finir] {
-        if (!moi)
-            return finir();
-        moi->arreterSynchro();
-        moi->sauvegarderStore();
-        moi->m_client->deconnecter([moi, compteId, finir](Resultat<Rien>) {
-            if (moi) {
-                moi->reinitialiserEtatCompte(false);
-                moi->retirerEspace(compteId, true);
-            }
-            finir();
-        });
-    };
-    if (aUneSession() && m_etat == Etat::Connecte)
-        synchroniserPuis(suite);
-    else
-        suite();
+    terminerSession([this](const std::optional<QString> &compteId) { retirerEspace(compteId, true); },
+                    std::move(fini));
 }
 
 void Compte::reinitialiserEtatCompte(bool purge)

@@ -222,6 +222,8 @@ Q_SIGNALS:
     void change();
 
 private:
+    void terminerSession(std::function<void(const std::optional<QString> &compteId)> ensuite,
+                         std::function<void()> fini);
     void notifier();
     std::optional<SessionAuth> session() const;
     QDateTime maintenant() const;
