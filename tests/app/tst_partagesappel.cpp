@@ -7,19 +7,22 @@
 #include "app/LiensServices.h"
 #include "app/Partages.h"
 #include "call/SessionAppel.h"
-#include "cloud/synchro/Synchro.h"
 #include "call/aide/AidesEnAppel.h"
+#include "cloud/Qualite.h"
 #include "cloud/compte/Compte.h"
+#include "cloud/synchro/Synchro.h"
 #include "ground/Preferences.h"
 #include "store/Store.h"
+#include "store/workspaces/Espaces.h"
 #include "support/BackendLocal.h"
 #include "support/EnvironnementTest.h"
 #include "support/EtatDemo.h"
 #include "support/ServeurPulseLocal.h"
 #include "support/ServeurWebSocketLocal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
-
 #include <QTest>
 
 class TstPartagesAppel : public QObject
@@ -143,6 +146,8 @@ private Q_SLOTS:
         auto store = std::make_unique<Store>();
         store->remplacerEtat(kvtest::etatDemo());
         p.installerStore(std::move(store));
+        // Reports an earlier run left queued in the test data folder stay out of this one.
+        QFile::remove(QDir(p.espaces().dossierActif()).filePath(QStringLiteral("cloud/") + Qualite::nomFichier));
         std::optional<Resultat<Rien>> connexion;
         p.compte().connecter(QStringLiteral("ana@exemple.fr"), QStringLiteral("secret-ana-1"),
                              [&connexion](Resultat<Rien> r) { connexion.emplace(std::move(r)); });
@@ -173,14 +178,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(session.codeTranscription(), QStringLiteral("coupee"), 30000);
         QVERIFY(demandes.size() > 1);
         QCOMPARE(demandes.last().value(QLatin1String("session_id")).toString(), QStringLiteral("s-42"));
-        const auto rapport = [&backend] {
+        // The engine may report the lost stream too; the session's report names the call.
+        const QByteArray appelId = session.appelIdTexte().toUtf8();
+        const auto rapportDeLAppel = [&backend, appelId] {
             for (const auto &[table, corps] : backend.ecritures)
-                if (table.startsWith(QLatin1String("erreurs_service")) && corps.contains("transcription_coupee"))
-                    return QString::fromUtf8(corps);
-            return QString();
+                if (table.startsWith(QLatin1String("erreurs_service")) && corps.contains("transcription_coupee")
+                    && corps.contains(appelId))
+                    return true;
+            return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!rapport().isEmpty(), 10000);
-        QVERIFY(rapport().contains(session.appelIdTexte()));
+        QTRY_VERIFY_WITH_TIMEOUT(rapportDeLAppel(), 10000);
         session.terminer();
         qunsetenv("PULSE_SERVER");
     }
