@@ -1,7 +1,7 @@
 // The prospect's quick sheet and the brief's extracts for the drawers, and
 // the heard answers saved to the contact sheet or dismissed.
 
-#include "call/guidage/FicheProspect.h"
+#include "call/guidage/FicheExpress.h"
 #include "call/guidage/PropositionsEntendues.h"
 
 #include "store/Store.h"

@@ -1,4 +1,4 @@
-#include "call/guidage/FicheProspect.h"
+#include "call/guidage/FicheExpress.h"
 
 #include "call/guidage/TextesAppel.h"
 #include "engine/EntreesCatalogue.h"

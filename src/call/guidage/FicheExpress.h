@@ -4,7 +4,7 @@
 // during a call, computed from the call's description, the Store and the brief.
 
 #include "model/call/ConfigAppel.h"
-#include "model/call/FicheProspectExpress.h"
+#include "model/call/FicheExpressContact.h"
 
 #include <QStringList>
 
