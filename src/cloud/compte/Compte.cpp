@@ -152,58 +152,37 @@ void Compte::informer(const QString &message, int genre, double secondes)
 
 void Compte::definirEtat(Etat e)
 {
-    if (m_etat == e)
-        return;
-    m_etat = e;
-    notifier();
+    changer(m_etat, e);
 }
 
 void Compte::definirMessageSession(const std::optional<QString> &m)
 {
-    if (m_messageSession == m)
-        return;
-    m_messageSession = m;
-    notifier();
+    changer(m_messageSession, m);
 }
 
 void Compte::definirBesoinMotDePasse(bool v)
 {
-    if (m_besoinMotDePasse == v)
-        return;
-    m_besoinMotDePasse = v;
-    notifier();
+    changer(m_besoinMotDePasse, v);
 }
 
 void Compte::definirBesoinEntreprise(bool v)
 {
-    if (m_besoinEntreprise == v)
-        return;
-    m_besoinEntreprise = v;
-    notifier();
+    changer(m_besoinEntreprise, v);
 }
 
 void Compte::definirBesoinCodeMFA(bool v)
 {
-    if (m_besoinCodeMFA == v)
-        return;
-    m_besoinCodeMFA = v;
-    notifier();
+    changer(m_besoinCodeMFA, v);
 }
 
 void Compte::definirEmailAConfirmer(const std::optional<QString> &e)
 {
-    if (m_emailAConfirmer == e)
-        return;
-    m_emailAConfirmer = e;
-    notifier();
+    changer(m_emailAConfirmer, e);
 }
 
 void Compte::definirDernierLien(const std::optional<ResultatLien> &r)
 {
-    if (m_dernierLien == r)
-        return;
-    m_dernierLien = r;
-    notifier();
+    changer(m_dernierLien, r);
 }
 
 // ---- Predicates ----

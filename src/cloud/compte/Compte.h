@@ -222,6 +222,15 @@ Q_SIGNALS:
     void change();
 
 private:
+    /// Sets a published field and tells the views, only when it changes.
+    template<typename T>
+    void changer(T &champ, const T &valeur)
+    {
+        if (champ == valeur)
+            return;
+        champ = valeur;
+        notifier();
+    }
     void terminerSession(std::function<void(const std::optional<QString> &compteId)> ensuite,
                          std::function<void()> fini);
     void notifier();
