@@ -249,6 +249,7 @@ public:
     OperationCloud retirerFacteurMFA(const QString &id, Rappel<Rien> rappel);
 
 private:
+    OperationCloud demanderSession(const QString &typeGrant, const JSONValeur &corps, Rappel<SessionAuth> rappel);
     OperationCloud envoyerAuthAnonyme(const QString &chemin, const ParametresRequete &requete, const JSONValeur &corps,
                              Rappel<ReponseBrute> rappel);
     OperationCloud envoyerAuthGarde(const QByteArray &methode, const QString &chemin, const std::optional<JSONValeur> &corps,

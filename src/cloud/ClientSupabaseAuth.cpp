@@ -157,12 +157,11 @@ OperationCloud ClientSupabase::inscrire(const QString &email, const QString &mot
         });
 }
 
-OperationCloud ClientSupabase::connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel)
+// A token request that, answered with a session, signs the user in.
+OperationCloud ClientSupabase::demanderSession(const QString &typeGrant, const JSONValeur &corps, Rappel<SessionAuth> rappel)
 {
-    const JSONValeur corps =
-        JSONValeur::objet({{QStringLiteral("email"), email}, {QStringLiteral("password"), motDePasse}});
-    return envoyerAuthAnonyme(QStringLiteral("auth/v1/token"), {{QStringLiteral("grant_type"), QStringLiteral("password")}},
-                              corps, [this, rappel](Resultat<ReponseBrute> r) {
+    return envoyerAuthAnonyme(QStringLiteral("auth/v1/token"), {{QStringLiteral("grant_type"), typeGrant}}, corps,
+                              [this, rappel](Resultat<ReponseBrute> r) {
                                   if (!r.ok())
                                       return rappel(r.echec<SessionAuth>());
                                   const ReponseBrute &b = r.valeur();
@@ -176,6 +175,13 @@ OperationCloud ClientSupabase::connecter(const QString &email, const QString &mo
                                   installerSession(*s, Evenement::Connexion);
                                   rappel(*s);
                               });
+}
+
+OperationCloud ClientSupabase::connecter(const QString &email, const QString &motDePasse, Rappel<SessionAuth> rappel)
+{
+    const JSONValeur corps =
+        JSONValeur::objet({{QStringLiteral("email"), email}, {QStringLiteral("password"), motDePasse}});
+    return demanderSession(QStringLiteral("password"), corps, std::move(rappel));
 }
 
 OperationCloud ClientSupabase::debuterConnexionGoogle(Rappel<DebutGoogle> rappel)
@@ -302,21 +308,7 @@ OperationCloud ClientSupabase::echangerCode(const QString &code, const QString &
 {
     const JSONValeur corps = JSONValeur::objet({{QStringLiteral("auth_code"), code},
                                                 {QStringLiteral("code_verifier"), verificateur}});
-    return envoyerAuthAnonyme(QStringLiteral("auth/v1/token"), {{QStringLiteral("grant_type"), QStringLiteral("pkce")}},
-                              corps, [this, rappel](Resultat<ReponseBrute> r) {
-                                  if (!r.ok())
-                                      return rappel(r.echec<SessionAuth>());
-                                  const ReponseBrute &b = r.valeur();
-                                  if (!b.succes())
-                                      return rappel(ErreurCloud::depuisReponseAuth(b.corps, b.statut));
-                                  const auto json = jsonDe(b.corps);
-                                  const auto s = json ? SessionAuth::depuisReponseJeton(*json, std::nullopt, maintenant())
-                                                      : std::nullopt;
-                                  if (!s)
-                                      return rappel(ErreurCloud::reponseIllisible(b.statut));
-                                  installerSession(*s, Evenement::Connexion);
-                                  rappel(*s);
-                              });
+    return demanderSession(QStringLiteral("pkce"), corps, std::move(rappel));
 }
 
 QHash<QString, QString> ClientSupabase::parametresDuLien(const QUrl &lien)
